@@ -1,0 +1,46 @@
+// Message boxes over the active screen. A lone carriage return breaks the line.
+#include "runtime/messagebox.h"
+
+#include "runtime/forms.h"
+#include "runtime/screen.h"
+
+#include <QMessageBox>
+
+namespace runtime {
+namespace {
+
+QStringList *&recorder()
+{
+    static QStringList *messages = nullptr;
+    return messages;
+}
+
+QString withLineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+void recordMessagesInto(QStringList *messages)
+{
+    recorder() = messages;
+}
+
+void MsgBox(const QString &text)
+{
+    if (recorder()) {
+        recorder()->append(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Morvath"), withLineBreaks(text), QMessageBox::Ok,
+                    activeScreen());
+    box.setTextFormat(Qt::PlainText);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setAccessibleDescription(box.text());
+    box.exec();
+}
+
+} // namespace runtime

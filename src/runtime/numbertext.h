@@ -1,0 +1,12 @@
+// Numbers as the player reads them: the shortest plain decimal, no exponent, no separators.
+#pragma once
+
+#include <QString>
+
+namespace runtime {
+
+QString numberText(long long value);
+QString numberText(float value);
+QString numberText(double value);
+
+} // namespace runtime

@@ -1,0 +1,18 @@
+// Ending the program, and the test seams that observe it.
+#pragma once
+
+#include <functional>
+
+namespace runtime {
+
+// Close every screen and end the process at once with status 0.
+[[noreturn]] void End();
+
+// Thrown by the test seam in place of ending the process.
+struct ProgramEnded {};
+
+// Test seam: called by End after every screen is closed, instead of ending the
+// process; it must not return (tests throw ProgramEnded). Pass nullptr to restore.
+void setEndHook(std::function<void()> hook);
+
+} // namespace runtime

@@ -1,0 +1,276 @@
+// Screens are plain windows, so the Default and Cancel buttons, the first focus and the
+// fixed, centred, undecorated frame are all done here rather than by Qt's dialogs.
+#include "runtime/screen.h"
+
+#include "runtime/forms.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QScreen>
+
+namespace runtime {
+
+int twipsToPixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+namespace {
+
+QRect pixels(Twips at)
+{
+    return {twipsToPixels(at.left), twipsToPixels(at.top), twipsToPixels(at.width), twipsToPixels(at.height)};
+}
+
+// A caption's "&" marks the access key; assistive tools read the caption without it.
+QString withoutAccessKey(QString caption)
+{
+    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+} // namespace
+
+CaptionLabel::CaptionLabel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void CaptionLabel::setCaption(const QString &caption)
+{
+    setText(caption);
+    setAccessibleName(caption);
+    fitToCaption();
+}
+
+void CaptionLabel::setSizing(Sizing sizing)
+{
+    sizing_ = sizing;
+    setWordWrap(sizing != Sizing::AutoSize);
+    fitToCaption();
+}
+
+void CaptionLabel::setBorder(bool border)
+{
+    setFrameStyle(border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+}
+
+void CaptionLabel::fitToCaption()
+{
+    if (sizing_ == Sizing::AutoSize)
+        resize(sizeHint());
+    else if (sizing_ == Sizing::AutoHeight)
+        resize(width(), heightForWidth(width()));
+}
+
+void CaptionLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+Screen::Screen(const char *name, const QString &caption, int clientWidth, int clientHeight)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      client_(new QWidget(this)),
+      clientWidth_(twipsToPixels(clientWidth)),
+      clientHeight_(twipsToPixels(clientHeight))
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(0, 0, clientWidth_, clientHeight_);
+}
+
+QWidget *Screen::container(QWidget *in) const
+{
+    return in ? in : client_;
+}
+
+void Screen::place(QWidget *control, const char *name, Twips at)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(pixels(at));
+}
+
+QPushButton *Screen::button(const char *name, const QString &caption, Twips at, QWidget *in)
+{
+    auto *control = new QPushButton(caption, container(in));
+    control->setAutoDefault(false);
+    control->setAccessibleName(withoutAccessKey(caption));
+    place(control, name, at);
+    return control;
+}
+
+CaptionLabel *Screen::label(const char *name, const QString &caption, Twips at, QWidget *in)
+{
+    auto *control = new CaptionLabel(container(in));
+    place(control, name, at);
+    control->setCaption(caption);
+    return control;
+}
+
+QGroupBox *Screen::frame(const char *name, const QString &caption, Twips at, QWidget *in)
+{
+    auto *control = new QGroupBox(caption, container(in));
+    control->setAccessibleName(caption);
+    place(control, name, at);
+    return control;
+}
+
+QRadioButton *Screen::option(const char *name, const QString &caption, Twips at, QWidget *in)
+{
+    auto *control = new QRadioButton(caption, container(in));
+    control->setAccessibleName(withoutAccessKey(caption));
+    place(control, name, at);
+    return control;
+}
+
+QCheckBox *Screen::check(const char *name, const QString &caption, Twips at, QWidget *in)
+{
+    auto *control = new QCheckBox(caption, container(in));
+    control->setAccessibleName(withoutAccessKey(caption));
+    place(control, name, at);
+    return control;
+}
+
+QMenu *Screen::menu(const char *name, const QString &caption)
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setObjectName(QStringLiteral("menuBar"));
+        menuBar_->setNativeMenuBar(false);
+    }
+    QMenu *item = menuBar_->addMenu(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    item->menuAction()->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+QAction *Screen::menuItem(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+void Screen::setTabOrder(std::initializer_list<QWidget *> controls)
+{
+    tabOrder_ = controls;
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (!(control->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void Screen::setDefaultButton(QPushButton *button)
+{
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
+void Screen::setCancelButton(QPushButton *button)
+{
+    cancelButton_ = button;
+}
+
+void Screen::onClick(QAbstractButton *button, std::function<void()> handler)
+{
+    connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] {
+        HandlerScope scope;
+        handler();
+    });
+}
+
+void Screen::onClick(CaptionLabel *label, std::function<void()> handler)
+{
+    connect(label, &CaptionLabel::clicked, this, [handler = std::move(handler)] {
+        HandlerScope scope;
+        handler();
+    });
+}
+
+void Screen::onClick(QAction *item, std::function<void()> handler)
+{
+    connect(item, &QAction::triggered, this, [handler = std::move(handler)] {
+        HandlerScope scope;
+        handler();
+    });
+}
+
+void Screen::onToggle(QCheckBox *box, std::function<void()> handler)
+{
+    connect(box, &QCheckBox::toggled, this, [handler = std::move(handler)] {
+        HandlerScope scope;
+        handler();
+    });
+}
+
+void Screen::fitWindow()
+{
+    int menuHeight = 0;
+    if (menuBar_) {
+        menuHeight = menuBar_->sizeHint().height();
+        menuBar_->setGeometry(0, 0, clientWidth_, menuHeight);
+    }
+    client_->move(0, menuHeight);
+    setFixedSize(clientWidth_, clientHeight_ + menuHeight);
+    if (const QScreen *display = QGuiApplication::primaryScreen())
+        move(display->availableGeometry().center() - rect().center());
+}
+
+void Screen::focusFirstControl()
+{
+    for (QWidget *control : std::as_const(tabOrder_)) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled()) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void Screen::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        QPushButton *target = (focused && focused->isEnabled()) ? focused : defaultButton_;
+        if (target && target->isEnabled()) {
+            target->click();
+            return;
+        }
+    } else if (plain && event->key() == Qt::Key_Escape) {
+        if (cancelButton_ && cancelButton_->isEnabled()) {
+            cancelButton_->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Screen::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    HandlerScope scope;
+    closeRequested();
+}
+
+bool Screen::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        windowActivated(this);
+    return QWidget::event(event);
+}
+
+} // namespace runtime

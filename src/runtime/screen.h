@@ -1,0 +1,120 @@
+// The base of every screen: a fixed-size window laid out in twips, with the game's
+// Enter/Esc, tab order and first focus, and its controls built one line each.
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+
+class QEventLoop;
+class QMenu;
+class QMenuBar;
+class QAction;
+
+namespace runtime {
+
+class FormSlot;
+
+// Left, top, width and height in twips (1/1440 inch); 15 twips make one logical pixel.
+struct Twips {
+    int left, top, width, height;
+};
+int twipsToPixels(int twips);
+
+// A label: plain text that wraps within its width, clickable, optionally AutoSize.
+class CaptionLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    enum class Sizing { Fixed, AutoSize, AutoHeight };
+    explicit CaptionLabel(QWidget *parent);
+    void setCaption(const QString &caption);
+    void setSizing(Sizing sizing);
+    void setBorder(bool border);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void fitToCaption();
+    Sizing sizing_ = Sizing::Fixed;
+};
+
+class Screen : public QWidget
+{
+    Q_OBJECT
+public:
+    Screen(const char *name, const QString &caption, int clientWidth, int clientHeight);
+
+    virtual void Form_Initialize() {}
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+
+    QPushButton *defaultButton() const { return defaultButton_; }
+    QPushButton *cancelButton() const { return cancelButton_; }
+    QList<QWidget *> tabOrder() const { return tabOrder_; }
+    QMenuBar *menuBar() const { return menuBar_; }
+    bool isUnloaded() const { return unloaded_; }
+
+protected:
+    // Controls, placed in the client area or inside a frame.
+    QPushButton *button(const char *name, const QString &caption, Twips at, QWidget *in = nullptr);
+    CaptionLabel *label(const char *name, const QString &caption, Twips at, QWidget *in = nullptr);
+    QGroupBox *frame(const char *name, const QString &caption, Twips at, QWidget *in = nullptr);
+    QRadioButton *option(const char *name, const QString &caption, Twips at, QWidget *in = nullptr);
+    QCheckBox *check(const char *name, const QString &caption, Twips at, QWidget *in = nullptr);
+    QMenu *menu(const char *name, const QString &caption);
+    QAction *menuItem(QMenu *menu, const char *name, const QString &caption);
+
+    // Every control in its tab place; labels and frames are listed but never take focus.
+    void setTabOrder(std::initializer_list<QWidget *> controls);
+    void setDefaultButton(QPushButton *button);
+    void setCancelButton(QPushButton *button);
+
+    // Handlers, each run as one game event.
+    void onClick(QAbstractButton *button, std::function<void()> handler);
+    void onClick(CaptionLabel *label, std::function<void()> handler);
+    void onClick(QAction *item, std::function<void()> handler);
+    // A check box's Click follows every change of its tick, by mouse, key or assistive tool.
+    void onToggle(QCheckBox *box, std::function<void()> handler);
+
+    // A close request from the window manager; ignored unless a screen says otherwise.
+    virtual void closeRequested() {}
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    friend void showModeless(Screen &);
+    friend void showModal(Screen &);
+    friend void unload(Screen *);
+    friend class FormSlot;
+
+    QWidget *container(QWidget *in) const;
+    void place(QWidget *control, const char *name, Twips at);
+    void fitWindow();
+    void focusFirstControl();
+
+    QWidget *client_;
+    QMenuBar *menuBar_ = nullptr;
+    int clientWidth_, clientHeight_;
+    QPushButton *defaultButton_ = nullptr;
+    QPushButton *cancelButton_ = nullptr;
+    QList<QWidget *> tabOrder_;
+    FormSlot *slot_ = nullptr;
+    QEventLoop *modalLoop_ = nullptr;
+    bool shownBefore_ = false;
+    bool unloaded_ = false;
+};
+
+} // namespace runtime

@@ -1,0 +1,91 @@
+// Each round: the player attacks or runs, then the monster answers. A kill or an escape
+// closes the screen; a death hands over to the game-over screen.
+#include "screens/combatform.h"
+
+#include "runtime/forms.h"
+#include "runtime/messagebox.h"
+#include "runtime/rnd.h"
+#include "state/thispublic.h"
+
+using namespace ThisPublic;
+using runtime::Int;
+using runtime::Rnd;
+
+CombatForm::CombatForm() : StatsScreen("CombatForm", "Encounter", 4155, 1830, 0, 0)
+{
+    MonLabel = label("MonLabel", "", {1680, 120, 45, 195});
+    MonLabel->setSizing(runtime::CaptionLabel::Sizing::AutoSize);
+    AttackButton = button("AttackButton", "&Attack", {1920, 720, 855, 255});
+    RunButton = button("RunButton", "&Run", {2880, 720, 615, 255});
+    Happenings = frame("Happenings", "", {0, 1200, 4095, 615});
+    CharHit = label("CharHit", "", {120, 240, 1935, 255}, Happenings);
+    MonHit = label("MonHit", "", {2160, 240, 1815, 255}, Happenings);
+    setDefaultButton(AttackButton);
+    setCancelButton(RunButton);
+    setTabOrder({StatsFrame, LevelLabel, HealthLabel, GoldLabel, MonLabel, AttackButton, RunButton, Happenings,
+                 CharHit, MonHit});
+
+    onClick(AttackButton, [this] { AttackButton_Click(); });
+    onClick(RunButton, [this] { RunButton_Click(); });
+}
+
+void CombatForm::Form_Load()
+{
+    CharHit->setCaption("");
+    MonHit->setCaption("");
+    showStats();
+    MonText = "Creatrue: " + MonName.toText();
+    MonLabel->setCaption(MonText.toText());
+}
+
+void CombatForm::AttackButton_Click()
+{
+    CharRoll = Int(Rnd() * 20) + 1;
+    if (CharRoll < Thac0 - MonArmorClass) {
+        CharHit->setCaption("You miss.");
+        Form<CombatForm>()->MonAttack();
+        return;
+    }
+    CharRoll = Int(WeaponDamage * Rnd()) + 1;
+    MonHealth = MonHealth - CharRoll;
+    if (MonHealth <= 0) {
+        Gold = Gold + MonGold;
+        Experience = Experience + MonExp;
+        runtime::MsgBox("You have killed the " + MonName.toText() + ".");
+        Form<CombatForm>().Unload();
+        MarkBossKilled();
+        return;
+    }
+    CharHit->setCaption("You hit.");
+    Form<CombatForm>()->MonAttack();
+}
+
+void CombatForm::RunButton_Click()
+{
+    RunRoll = Int(Rnd() * 4);
+    if (RunRoll == 1) {
+        runtime::MsgBox("You have escaped.");
+        Form<CombatForm>().Unload();
+        return;
+    }
+    CharHit->setCaption("You fail to run.");
+    Form<CombatForm>()->MonAttack();
+}
+
+void CombatForm::MonAttack()
+{
+    MonRoll = Int(Rnd() * 20) + 1;
+    if (MonRoll < MonThac0 - ArmorClass) {
+        MonHit->setCaption("You are missed.");
+        return;
+    }
+    MonDamageDone = Int(MonDamage * Rnd()) + 1;
+    Health = Health - MonDamageDone;
+    HealthLabel->setCaption("Health: " + MaxHealth.toText() + "/" + Health.toText());
+    if (Health <= 0) {
+        runtime::MsgBox("You have been killed by the " + MonName.toText() + ".");
+        PlayerDied(); // may unload this screen: nothing of it is touched afterwards
+        return;
+    }
+    MonHit->setCaption("You are hit.");
+}

@@ -1,0 +1,30 @@
+// The encounter screen: one monster, fought round by round.
+#pragma once
+
+#include "screens/statsframe.h"
+#include "state/statvalue.h"
+
+class CombatForm : public StatsScreen
+{
+public:
+    CombatForm();
+
+    runtime::CaptionLabel *MonLabel;
+    QPushButton *AttackButton;
+    QPushButton *RunButton;
+    QGroupBox *Happenings;
+    runtime::CaptionLabel *CharHit;
+    runtime::CaptionLabel *MonHit;
+
+    void Form_Load() override;
+    void AttackButton_Click();
+    void RunButton_Click();
+    void MonAttack();
+
+private:
+    StatValue CharRoll;
+    StatValue MonText;
+    StatValue RunRoll;
+    StatValue MonRoll;
+    StatValue MonDamageDone;
+};

@@ -1,0 +1,90 @@
+// A search finds coins to look at (they are not picked up), a Zombie, a Bat, nothing or a
+// Skeleton; a coffin is trapped, holds a Skeleton, or is empty.
+#include "screens/crypt.h"
+
+#include "runtime/forms.h"
+#include "runtime/messagebox.h"
+#include "runtime/rnd.h"
+#include "screens/combatform.h"
+#include "screens/where.h"
+#include "state/thispublic.h"
+
+using namespace ThisPublic;
+using runtime::Int;
+using runtime::Rnd;
+
+Crypt::Crypt() : StatsScreen("Crypt", "Crypt", 4065, 1215, 0, 0)
+{
+    LichButton = button("LichButton", "Fight &Lich", {2760, 720, 1215, 375});
+    OpenButton = button("OpenButton", "&Open Coffin", {2760, 120, 1215, 375});
+    SearchButton = button("SearchButton", "&Search", {1560, 120, 1095, 375});
+    LeaveButton = button("LeaveButton", "&Leave", {1560, 720, 1095, 375});
+    setDefaultButton(SearchButton);
+    setCancelButton(LeaveButton);
+    setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, LeaveButton, SearchButton, OpenButton, LichButton});
+
+    onClick(SearchButton, [this] { SearchButton_Click(); });
+    onClick(OpenButton, [this] { OpenButton_Click(); });
+    onClick(LichButton, [this] { LichButton_Click(); });
+    onClick(LeaveButton, [this] { LeaveButton_Click(); });
+}
+
+void Crypt::RefreshForm()
+{
+    showStats();
+}
+
+void Crypt::SearchButton_Click()
+{
+    SearchRoll = Int(Rnd() * 10) + 1;
+    if (SearchRoll == 1) {
+        FoundAmount = Int(Rnd() * 30) + 1;
+        runtime::MsgBox("You found " + FoundAmount.toText() + ".");
+        return;
+    } else if (SearchRoll == 2 || SearchRoll == 3) {
+        SetZombie();
+    } else if (SearchRoll == 4 || SearchRoll == 5) {
+        SetBat();
+    } else if (SearchRoll == 6 || SearchRoll == 7) {
+        runtime::MsgBox("You found nothing of interest.");
+        return;
+    } else {
+        SetSkeleton();
+    }
+    Form<CombatForm>().ShowModal();
+}
+
+void Crypt::OpenButton_Click()
+{
+    CoffinRoll = Int(Rnd() * 6) + 1;
+    if (CoffinRoll < 3) {
+        TrapLoss = Int(Rnd() * 3) + 1;
+        runtime::MsgBox("The coffin was trapped and you lost " + TrapLoss.toText() + " health.");
+        Health = Health - TrapLoss;
+        CheckDeath();
+        // A death has unloaded this screen: the refresh loads a fresh, hidden Crypt.
+        Form<Crypt>()->RefreshForm();
+    } else if (CoffinRoll == 3 || CoffinRoll == 4) {
+        runtime::MsgBox("Inside the coffin was a skeleton\rwho rises and attacks you.");
+        SetSkeleton();
+        Form<CombatForm>().ShowModal();
+    } else {
+        runtime::MsgBox("The coffin was empty.");
+    }
+}
+
+void Crypt::LichButton_Click()
+{
+    if (LichDead == StatValue::boolean(false)) {
+        SetLich();
+        Form<CombatForm>().ShowModal();
+    } else {
+        runtime::MsgBox("The Lich is allready dead.");
+    }
+}
+
+void Crypt::LeaveButton_Click()
+{
+    Form<Where>().Show();
+    Form<Crypt>().Unload();
+}

@@ -1,0 +1,34 @@
+// The death test and the death routine. They live beside the screens because they show
+// the game-over screen and close the wild place the player died in.
+#include "runtime/forms.h"
+#include "runtime/messagebox.h"
+#include "screens/crypt.h"
+#include "screens/gameover.h"
+#include "screens/mountain.h"
+#include "screens/swamp.h"
+#include "state/thispublic.h"
+
+namespace ThisPublic {
+
+void CheckDeath()
+{
+    if (Health <= 0) {
+        runtime::MsgBox("You have died.");
+        PlayerDied();
+    }
+}
+
+void PlayerDied()
+{
+    // After a cave-in the game-over screen may already be open beside the Mountain:
+    // the modal show then turns that same screen modal and waits for it.
+    Form<GameOver>().ShowModal();
+    if (Form<Crypt>().Visible())
+        Form<Crypt>().Unload();
+    else if (Form<Swamp>().Visible())
+        Form<Swamp>().Unload();
+    else if (Form<Mountain>().Visible())
+        Form<Mountain>().Unload();
+}
+
+} // namespace ThisPublic

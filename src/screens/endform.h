@@ -1,0 +1,15 @@
+// The ending, shown from the Inn once the three creatures are dead.
+#pragma once
+
+#include "runtime/screen.h"
+
+class EndForm : public runtime::Screen
+{
+public:
+    EndForm();
+
+    runtime::CaptionLabel *TextLabel;
+    QPushButton *OkButton;
+
+    void OkButton_Click();
+};

@@ -1,0 +1,56 @@
+// Restart and Restore close the fight if one is still on screen and go on in the Town;
+// the death routine that showed this screen then closes the wild place.
+#include "screens/gameover.h"
+
+#include "runtime/forms.h"
+#include "runtime/program.h"
+#include "screens/combatform.h"
+#include "screens/savedgame.h"
+#include "screens/town.h"
+#include "state/thispublic.h"
+
+GameOver::GameOver() : Screen("GameOver", "Game Over", 3180, 990)
+{
+    Label1 = label("Label1", "You have died and your quest is a failure.", {120, 120, 3015, 255});
+    Restore = button("Restore", "Re&store", {120, 480, 975, 375});
+    RestartButton = button("RestartButton", "&Restart", {1200, 480, 975, 375});
+    Quit = button("Quit", "&Quit", {2280, 480, 855, 375});
+    setDefaultButton(Restore);
+    setCancelButton(Quit);
+    setTabOrder({Label1, Restore, RestartButton, Quit});
+
+    onClick(Quit, [this] { Quit_Click(); });
+    onClick(RestartButton, [this] { RestartButton_Click(); });
+    onClick(Restore, [this] { Restore_Click(); });
+}
+
+void GameOver::Quit_Click()
+{
+    runtime::End();
+}
+
+void GameOver::RestartButton_Click()
+{
+    ThisPublic::NewGame();
+    backToTown();
+}
+
+void GameOver::Restore_Click()
+{
+    // With no saved game, or a damaged one, the player stays here with Restart and Quit.
+    if (!LoadOrExplain())
+        return;
+    backToTown();
+}
+
+void GameOver::backToTown()
+{
+    if (Form<CombatForm>().Visible()) {
+        Form<GameOver>().Unload();
+        Form<CombatForm>().Unload();
+    } else {
+        Form<GameOver>().Unload();
+    }
+    Form<Town>().Show();
+    Form<GameOver>().Unload();
+}

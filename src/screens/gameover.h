@@ -1,0 +1,22 @@
+// The game-over screen: restore the saved game, restart, or quit.
+#pragma once
+
+#include "runtime/screen.h"
+
+class GameOver : public runtime::Screen
+{
+public:
+    GameOver();
+
+    runtime::CaptionLabel *Label1;
+    QPushButton *Restore;
+    QPushButton *RestartButton;
+    QPushButton *Quit;
+
+    void Quit_Click();
+    void RestartButton_Click();
+    void Restore_Click();
+
+private:
+    void backToTown();
+};

@@ -1,0 +1,83 @@
+// A rest costs 10 gold whatever the price label says, and copies MaxHealth with its kind.
+#include "screens/inn.h"
+
+#include "runtime/forms.h"
+#include "runtime/messagebox.h"
+#include "screens/endform.h"
+#include "screens/town.h"
+#include "state/thispublic.h"
+
+using namespace ThisPublic;
+
+namespace {
+
+bool isTrue(const StatValue &flag)
+{
+    return !(flag == StatValue::boolean(false));
+}
+
+QString questLine(const StatValue &dead, const char *creature)
+{
+    return QString::fromLatin1(isTrue(dead) ? "You have killed the %1." : "You must kill the %1.")
+        .arg(QString::fromLatin1(creature));
+}
+
+} // namespace
+
+Inn::Inn() : StatsScreen("Inn", "Inn", 2985, 2625, 0, 0)
+{
+    RestFrame = frame("RestFrame", "Rest?", {1560, 0, 1335, 1095});
+    CostLabel = label("CostLabel", "10 Gp/night", {120, 240, 1095, 495}, RestFrame);
+    YesOption = option("YesOption", "Yes", {120, 480, 1095, 255}, RestFrame);
+    NoOption = option("NoOption", "No", {120, 720, 975, 255}, RestFrame);
+    QuestFrame = frame("QuestFrame", "Quest Status", {0, 1080, 2895, 975});
+    DragonLabel = label("DragonLabel", "", {120, 240, 45, 195}, QuestFrame);
+    LichLabel = label("LichLabel", "", {120, 480, 45, 195}, QuestFrame);
+    ToadLabel = label("ToadLabel", "", {120, 720, 45, 195}, QuestFrame);
+    for (runtime::CaptionLabel *line : {DragonLabel, LichLabel, ToadLabel})
+        line->setSizing(runtime::CaptionLabel::Sizing::AutoSize);
+    OkButton = button("OkButton", "&Ok", {120, 2160, 1335, 375});
+    GoHomeButton = button("GoHomeButton", "Go &Home", {1560, 2160, 1335, 375});
+    GoHomeButton->setEnabled(false);
+    setDefaultButton(OkButton);
+    setTabOrder({StatsFrame, GoldLabel, LevelLabel, HealthLabel, RestFrame, CostLabel, YesOption, NoOption,
+                 QuestFrame, DragonLabel, LichLabel, ToadLabel, OkButton, GoHomeButton});
+
+    onClick(OkButton, [this] { OkButton_Click(); });
+    onClick(GoHomeButton, [this] { GoHomeButton_Click(); });
+}
+
+void Inn::Form_Load()
+{
+    if (isTrue(DragonDead) && isTrue(LichDead) && isTrue(ToadDead))
+        GoHomeButton->setEnabled(true);
+    DragonLabel->setCaption(questLine(DragonDead, "Dragon"));
+    LichLabel->setCaption(questLine(LichDead, "Lich"));
+    ToadLabel->setCaption(questLine(ToadDead, "Toad"));
+}
+
+void Inn::Form_Activate()
+{
+    NoOption->setChecked(true);
+    showStats();
+}
+
+void Inn::OkButton_Click()
+{
+    if (YesOption->isChecked()) {
+        if (Gold >= 10) {
+            Health = MaxHealth;
+            Gold = Gold - 10;
+        } else {
+            runtime::MsgBox("You don't have enough Gold!");
+            return;
+        }
+    }
+    Form<Town>().Show();
+    Form<Inn>().Unload();
+}
+
+void Inn::GoHomeButton_Click()
+{
+    Form<EndForm>().ShowModal();
+}

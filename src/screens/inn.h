@@ -1,0 +1,26 @@
+// The Inn: a night's rest, the quest status and, at the end, the way home.
+#pragma once
+
+#include "screens/statsframe.h"
+
+class Inn : public StatsScreen
+{
+public:
+    Inn();
+
+    QGroupBox *RestFrame;
+    runtime::CaptionLabel *CostLabel;
+    QRadioButton *YesOption;
+    QRadioButton *NoOption;
+    QGroupBox *QuestFrame;
+    runtime::CaptionLabel *DragonLabel;
+    runtime::CaptionLabel *LichLabel;
+    runtime::CaptionLabel *ToadLabel;
+    QPushButton *OkButton;
+    QPushButton *GoHomeButton;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void OkButton_Click();
+    void GoHomeButton_Click();
+};

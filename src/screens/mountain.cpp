@@ -1,0 +1,76 @@
+// The mine pays 1,000 gold on one roll in a hundred and caves in on one in five. A cave-in
+// opens the game-over screen beside the Mountain, which stays open and keeps working.
+#include "screens/mountain.h"
+
+#include "runtime/forms.h"
+#include "runtime/messagebox.h"
+#include "runtime/rnd.h"
+#include "screens/combatform.h"
+#include "screens/gameover.h"
+#include "screens/where.h"
+#include "state/thispublic.h"
+
+using namespace ThisPublic;
+using runtime::Int;
+using runtime::Rnd;
+
+Mountain::Mountain() : StatsScreen("Mountain", "Mountain", 4170, 1185, 0, 0)
+{
+    MineButton = button("MineButton", "&Mine Cave", {2880, 600, 1215, 375});
+    DragonButton = button("DragonButton", "Fight &Dragon", {2880, 120, 1215, 375});
+    LeaveButton = button("LeaveButton", "&Leave", {1560, 600, 1095, 375});
+    SearchButton = button("SearchButton", "&Search", {1560, 120, 1095, 375});
+    setDefaultButton(SearchButton);
+    setCancelButton(LeaveButton);
+    setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, SearchButton, LeaveButton, DragonButton, MineButton});
+
+    onClick(SearchButton, [this] { SearchButton_Click(); });
+    onClick(MineButton, [this] { MineButton_Click(); });
+    onClick(DragonButton, [this] { DragonButton_Click(); });
+    onClick(LeaveButton, [this] { LeaveButton_Click(); });
+}
+
+void Mountain::RefreshForm()
+{
+    showStats();
+}
+
+void Mountain::SearchButton_Click()
+{
+    SearchRoll = Int(Rnd() * 10) + 1;
+    if (SearchRoll < 4) {
+        SetGoblin();
+    } else if (SearchRoll == 4 || SearchRoll == 5 || SearchRoll == 6 || SearchRoll == 7) {
+        SetMadDwarf();
+    } else {
+        runtime::MsgBox("You find nothing of interest.");
+        return;
+    }
+    Form<CombatForm>().ShowModal();
+}
+
+void Mountain::MineButton_Click()
+{
+    MineRoll = Int(Rnd() * 100) + 1;
+    if (MineRoll == 37) {
+        runtime::MsgBox("You found 1,000 Gold!");
+        Gold = Gold + 1000; // the Gold line catches up at the next refresh
+    } else if (MineRoll > 80) {
+        runtime::MsgBox("You die in a cavein.");
+        Form<GameOver>().Show();
+    } else {
+        runtime::MsgBox("You find nothing in the mines.");
+    }
+}
+
+void Mountain::DragonButton_Click()
+{
+    SetRedDragon();
+    Form<CombatForm>().ShowModal();
+}
+
+void Mountain::LeaveButton_Click()
+{
+    Form<Where>().Show();
+    Form<Mountain>().Unload();
+}

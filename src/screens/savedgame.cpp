@@ -1,0 +1,26 @@
+// The messages for a load or save that did not happen.
+#include "screens/savedgame.h"
+
+#include "runtime/messagebox.h"
+#include "state/thispublic.h"
+
+bool LoadOrExplain()
+{
+    switch (ThisPublic::LoadGame()) {
+    case ThisPublic::LoadResult::Loaded:
+        return true;
+    case ThisPublic::LoadResult::NoSavedGame:
+        runtime::MsgBox(ThisPublic::NoSavedGameMessage);
+        return false;
+    case ThisPublic::LoadResult::Damaged:
+        runtime::MsgBox(ThisPublic::DamagedSaveMessage);
+        return false;
+    }
+    return false;
+}
+
+void SaveOrExplain()
+{
+    if (!ThisPublic::SaveGame())
+        runtime::MsgBox(ThisPublic::SaveFailedMessage);
+}

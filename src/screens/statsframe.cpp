@@ -1,0 +1,22 @@
+// Every screen with a Stats frame lays it out and refreshes it the same way.
+#include "screens/statsframe.h"
+
+#include "state/thispublic.h"
+
+StatsScreen::StatsScreen(const char *name, const QString &caption, int clientWidth, int clientHeight,
+                         int frameLeft, int frameTop)
+    : Screen(name, caption, clientWidth, clientHeight)
+{
+    StatsFrame = frame("StatsFrame", "Stats", {frameLeft, frameTop, 1455, 1095});
+    LevelLabel = label("LevelLabel", "", {120, 240, 1215, 255}, StatsFrame);
+    HealthLabel = label("HealthLabel", "", {120, 480, 1215, 255}, StatsFrame);
+    GoldLabel = label("GoldLabel", "", {120, 720, 1215, 255}, StatsFrame);
+}
+
+void StatsScreen::showStats()
+{
+    ThisPublic::UpdateStats();
+    HealthLabel->setCaption(ThisPublic::HealthText.toText());
+    GoldLabel->setCaption(ThisPublic::GoldText.toText());
+    LevelLabel->setCaption(ThisPublic::LevelText.toText());
+}

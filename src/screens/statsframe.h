@@ -1,0 +1,20 @@
+// The Stats frame that eight screens show: level, health and gold lines.
+#pragma once
+
+#include "runtime/screen.h"
+
+class StatsScreen : public runtime::Screen
+{
+public:
+    StatsScreen(const char *name, const QString &caption, int clientWidth, int clientHeight, int frameLeft,
+                int frameTop);
+
+    QGroupBox *StatsFrame;
+    runtime::CaptionLabel *LevelLabel;
+    runtime::CaptionLabel *HealthLabel;
+    runtime::CaptionLabel *GoldLabel;
+
+protected:
+    // Rebuilds the stat lines, then copies health, gold and level, in that order.
+    void showStats();
+};

@@ -1,0 +1,81 @@
+// The price charged is the number on the cost label when Ok is pressed. It is read into a
+// 64-bit integer, so even a price past 32767 is charged exactly as shown.
+#include "screens/store.h"
+
+#include "runtime/forms.h"
+#include "runtime/messagebox.h"
+#include "screens/town.h"
+#include "state/thispublic.h"
+
+using namespace ThisPublic;
+
+namespace {
+
+StatValue wholeNumber(qint64 number)
+{
+    if (number >= INT32_MIN && number <= INT32_MAX)
+        return StatValue(int(number));
+    return StatValue::doubleValue(double(number));
+}
+
+} // namespace
+
+Store::Store() : Screen("Store", "Store", 3195, 1680)
+{
+    StatsFrame = frame("StatsFrame", "Stats", {0, 0, 1455, 1095});
+    WeaponLabel = label("WeaponLabel", "", {120, 240, 1215, 255}, StatsFrame);
+    ArmorLabel = label("ArmorLabel", "", {120, 480, 1215, 255}, StatsFrame);
+    GoldLabel = label("GoldLabel", "", {120, 720, 1215, 255}, StatsFrame);
+    Upgrade = frame("Upgrade", "Upgrade", {1560, 0, 1575, 855});
+    ArmorCheck = check("ArmorCheck", "Armor", {120, 240, 1335, 255}, Upgrade);
+    WeaponCheck = check("WeaponCheck", "Weapon", {120, 480, 975, 255}, Upgrade);
+    Cost = frame("Cost", "Cost", {1560, 960, 1575, 615});
+    CostLabel = label("CostLabel", "0", {120, 240, 1335, 255}, Cost);
+    OkButton = button("OkButton", "&Ok", {120, 1200, 1335, 375});
+    setTabOrder({StatsFrame, WeaponLabel, ArmorLabel, GoldLabel, Upgrade, ArmorCheck, WeaponCheck, Cost, CostLabel,
+                 OkButton});
+
+    onToggle(ArmorCheck, [this] { ArmorCheck_Click(); });
+    onToggle(WeaponCheck, [this] { WeaponCheck_Click(); });
+    onClick(OkButton, [this] { OkButton_Click(); });
+}
+
+void Store::Form_Activate()
+{
+    UpdateStats();
+    const QString armorText = "AC: " + ArmorClass.toText();
+    const QString weaponText = "Damage: 1-" + WeaponDamage.toText();
+    GoldLabel->setCaption(GoldText.toText());
+    WeaponLabel->setCaption(weaponText);
+    ArmorLabel->setCaption(armorText);
+}
+
+void Store::UpdateCost()
+{
+    const bool weapon = WeaponCheck->isChecked();
+    const bool armor = ArmorCheck->isChecked();
+    if (!weapon && !armor)
+        CostLabel->setCaption("0");
+    else if (weapon && !armor)
+        CostLabel->setCaption((WeaponDamage * 50).toText());
+    else if (armor && !weapon)
+        CostLabel->setCaption(((11 - ArmorClass) * 100).toText());
+    else
+        CostLabel->setCaption(((11 - ArmorClass) * 100 + WeaponDamage * 50).toText());
+}
+
+void Store::OkButton_Click()
+{
+    Price = CostLabel->text().toLongLong();
+    if (wholeNumber(Price) <= Gold) {
+        if (WeaponCheck->isChecked())
+            WeaponDamage = WeaponDamage + 1;
+        if (ArmorCheck->isChecked())
+            ArmorClass = ArmorClass - 1;
+        Gold = Gold - wholeNumber(Price);
+    } else {
+        runtime::MsgBox("You don't have enough Gold!");
+    }
+    Form<Town>().Show();
+    Form<Store>().Unload();
+}

@@ -1,0 +1,31 @@
+// The Store: weapon and armor upgrades for gold.
+#pragma once
+
+#include "runtime/screen.h"
+
+class Store : public runtime::Screen
+{
+public:
+    Store();
+
+    QGroupBox *StatsFrame;
+    runtime::CaptionLabel *WeaponLabel;
+    runtime::CaptionLabel *ArmorLabel;
+    runtime::CaptionLabel *GoldLabel;
+    QGroupBox *Upgrade;
+    QCheckBox *ArmorCheck;
+    QCheckBox *WeaponCheck;
+    QGroupBox *Cost;
+    runtime::CaptionLabel *CostLabel;
+    QPushButton *OkButton;
+
+    void Form_Activate() override;
+    void ArmorCheck_Click() { UpdateCost(); }
+    void WeaponCheck_Click() { UpdateCost(); }
+    void OkButton_Click();
+
+private:
+    void UpdateCost();
+
+    qint64 Price = 0;
+};

@@ -1,0 +1,16 @@
+// The story, shown over the title screen until Ok.
+#pragma once
+
+#include "runtime/screen.h"
+
+// Named StoryScreen because its own label is called Story.
+class StoryScreen : public runtime::Screen
+{
+public:
+    StoryScreen();
+
+    runtime::CaptionLabel *Story;
+    QPushButton *OkButton;
+
+    void OkButton_Click();
+};

@@ -1,0 +1,96 @@
+// The pool sickens, does nothing or heals, one roll in three each. The search roll runs
+// from 0 to 12, and 5, 11 and 12 find nothing. The level line is a way out, like Leave.
+#include "screens/swamp.h"
+
+#include "runtime/forms.h"
+#include "runtime/messagebox.h"
+#include "runtime/rnd.h"
+#include "screens/combatform.h"
+#include "screens/where.h"
+#include "state/thispublic.h"
+
+using namespace ThisPublic;
+using runtime::Int;
+using runtime::Rnd;
+
+Swamp::Swamp() : StatsScreen("Swamp", "Swamp", 4680, 1710, 0, 0)
+{
+    ToadButton = button("ToadButton", "Fight &Toad", {1680, 1200, 1215, 375});
+    LeaveButton = button("LeaveButton", "&Leave", {120, 1200, 1095, 375});
+    Search = button("Search", "&Search", {3360, 600, 975, 375});
+    DrinkButton = button("DrinkButton", "&Drink", {3360, 120, 975, 375});
+    PoolFrame = frame("PoolFrame", "Pool", {1560, 0, 1575, 1095});
+    DescPool = label("DescPool", "Inside the swamp you see a strange pool of water.", {120, 240, 1305, 585}, PoolFrame);
+    DescPool->setSizing(runtime::CaptionLabel::Sizing::AutoHeight);
+    setDefaultButton(Search);
+    setCancelButton(LeaveButton);
+    setTabOrder({StatsFrame, GoldLabel, LevelLabel, HealthLabel, PoolFrame, DescPool, DrinkButton, Search,
+                 LeaveButton, ToadButton});
+
+    onClick(DrinkButton, [this] { DrinkButton_Click(); });
+    onClick(Search, [this] { Search_Click(); });
+    onClick(ToadButton, [this] { ToadButton_Click(); });
+    onClick(LeaveButton, [this] { LeaveButton_Click(); });
+    onClick(LevelLabel, [this] { LevelLabel_Click(); });
+}
+
+void Swamp::RefreshForm()
+{
+    showStats();
+}
+
+void Swamp::DrinkButton_Click()
+{
+    DrinkRoll = Int(Rnd() * 3) + 1;
+    if (DrinkRoll == 1) {
+        runtime::MsgBox("The water made you feel sick.");
+        Health = Health - 1;
+        CheckDeath();
+    } else if (DrinkRoll == 2) {
+        runtime::MsgBox("The water tasted fine.");
+    } else {
+        runtime::MsgBox("The water made you feel better.");
+        if (Health == MaxHealth)
+            return;
+        Health = Health + 1;
+    }
+    // A death has unloaded this screen: the refresh loads a fresh, hidden Swamp.
+    Form<Swamp>()->RefreshForm();
+}
+
+void Swamp::Search_Click()
+{
+    SearchRoll = Int(Rnd() * 13);
+    if (SearchRoll < 5) {
+        SetGoblin();
+    } else if (SearchRoll == 6 || SearchRoll == 7) {
+        SetTroll();
+    } else if (SearchRoll == 8 || SearchRoll == 9 || SearchRoll == 10) {
+        SetOrc();
+    } else {
+        runtime::MsgBox("You found nothing of interest.");
+        return;
+    }
+    Form<CombatForm>().ShowModal();
+}
+
+void Swamp::ToadButton_Click()
+{
+    if (ToadDead == StatValue::boolean(false)) {
+        SetGiantToad();
+        Form<CombatForm>().ShowModal();
+    } else {
+        runtime::MsgBox("The Giant Toad is allready dead.");
+    }
+}
+
+void Swamp::LeaveButton_Click()
+{
+    Form<Where>().Show();
+    Form<Swamp>().Unload();
+}
+
+void Swamp::LevelLabel_Click()
+{
+    LeaveButton_Click();
+}

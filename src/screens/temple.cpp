@@ -1,0 +1,70 @@
+// Training measures experience against the threshold of the last refresh, so several
+// levels can be trained in one visit; it spends no experience.
+#include "screens/temple.h"
+
+#include "runtime/forms.h"
+#include "runtime/messagebox.h"
+#include "runtime/rnd.h"
+#include "screens/savedgame.h"
+#include "screens/town.h"
+#include "state/thispublic.h"
+
+using namespace ThisPublic;
+using runtime::Int;
+using runtime::Rnd;
+
+Temple::Temple() : StatsScreen("Temple", "Temple", 2985, 2115, 0, 0)
+{
+    ExperienceFrame = frame("ExperienceFrame", "Experience", {1560, 0, 1335, 1095});
+    ExpLabel = label("ExpLabel", "", {120, 240, 1095, 255}, ExperienceFrame);
+    Label = label("Label", "Exp Needed:", {120, 480, 1095, 255}, ExperienceFrame);
+    NextLabel = label("NextLabel", "", {120, 720, 1095, 255}, ExperienceFrame);
+    SaveButton = button("SaveButton", "&Save", {240, 1200, 1095, 375});
+    LoadButton = button("LoadButton", "&Load", {1680, 1200, 1095, 375});
+    LeaveButton = button("LeaveButton", "&Leave", {240, 1680, 1095, 375});
+    TrainButton = button("TrainButton", "&Train", {1680, 1680, 1095, 375});
+    setCancelButton(LeaveButton);
+    setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, ExperienceFrame, SaveButton, LoadButton, TrainButton,
+                 LeaveButton, ExpLabel, Label, NextLabel});
+
+    onClick(LeaveButton, [this] { LeaveButton_Click(); });
+    onClick(LoadButton, [this] { LoadButton_Click(); });
+    onClick(SaveButton, [this] { SaveButton_Click(); });
+    onClick(TrainButton, [this] { TrainButton_Click(); });
+}
+
+void Temple::RefreshForm()
+{
+    showStats();
+    ExpLabel->setCaption(Experience.toText());
+    ExpNeeded = Level * 500;
+    NextLabel->setCaption(ExpNeeded.toText());
+}
+
+void Temple::TrainButton_Click()
+{
+    if (ExpNeeded > Experience) {
+        runtime::MsgBox("You need more experience!");
+        return;
+    }
+    Level = Level + 1;
+    MaxHealth = (MaxHealth + Int(Rnd() * 10)) + 5;
+    Thac0 = Thac0 - 1;
+}
+
+void Temple::LoadButton_Click()
+{
+    if (LoadOrExplain())
+        RefreshForm();
+}
+
+void Temple::SaveButton_Click()
+{
+    SaveOrExplain();
+}
+
+void Temple::LeaveButton_Click()
+{
+    Form<Town>().Show();
+    Form<Temple>().Unload();
+}

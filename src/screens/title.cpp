@@ -1,0 +1,62 @@
+// The screen the program starts with; it is unloaded for good once play begins.
+#include "screens/title.h"
+
+#include "runtime/forms.h"
+#include "screens/about.h"
+#include "screens/savedgame.h"
+#include "screens/story.h"
+#include "screens/town.h"
+#include "state/thispublic.h"
+
+#include <QFont>
+
+TitleScreen::TitleScreen() : Screen("Title", "Morvath", 4035, 1500)
+{
+    Title = label("Title", "Morvath", {120, 120, 3735, 675});
+    Title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Title->setFont(QFont(QStringLiteral("MS Sans Serif"), 18, QFont::Normal));
+    NewButton = button("NewButton", "New Game", {120, 960, 1095, 375});
+    LoadButton = button("LoadButton", "Load Game", {1440, 960, 1095, 375});
+    StoryButton = button("StoryButton", "Story", {2760, 960, 1095, 375});
+    mnuFile = menu("mnuFile", "&File");
+    mnuFileQuit = menuItem(mnuFile, "mnuFileQuit", "&Quit");
+    mnuHelp = menu("mnuHelp", "&Help");
+    mnuHelpAbout = menuItem(mnuHelp, "mnuHelpAbout", "&About...");
+    setTabOrder({Title, NewButton, LoadButton, StoryButton});
+
+    onClick(NewButton, [this] { NewButton_Click(); });
+    onClick(LoadButton, [this] { LoadButton_Click(); });
+    onClick(StoryButton, [this] { StoryButton_Click(); });
+    onClick(mnuFileQuit, [this] { mnuFileQuit_Click(); });
+    onClick(mnuHelpAbout, [this] { mnuHelpAbout_Click(); });
+}
+
+void TitleScreen::NewButton_Click()
+{
+    ThisPublic::NewGame();
+    Form<Town>().Show();
+    Form<TitleScreen>().Unload();
+}
+
+void TitleScreen::LoadButton_Click()
+{
+    if (!LoadOrExplain())
+        return;
+    Form<Town>().Show();
+    Form<TitleScreen>().Unload();
+}
+
+void TitleScreen::StoryButton_Click()
+{
+    Form<StoryScreen>().ShowModal();
+}
+
+void TitleScreen::mnuFileQuit_Click()
+{
+    ThisPublic::QuitGame();
+}
+
+void TitleScreen::mnuHelpAbout_Click()
+{
+    Form<About>().ShowModal();
+}

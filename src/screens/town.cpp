@@ -1,0 +1,60 @@
+// Each of the Town's buttons shows its place and unloads the Town.
+#include "screens/town.h"
+
+#include "runtime/forms.h"
+#include "screens/inn.h"
+#include "screens/store.h"
+#include "screens/temple.h"
+#include "screens/where.h"
+#include "state/thispublic.h"
+
+Town::Town() : StatsScreen("Town", "Town", 4155, 1350, 120, 120)
+{
+    StoreButton = button("StoreButton", "&Store", {1680, 240, 1095, 375});
+    LeaveButton = button("LeaveButton", "&Leave", {1680, 720, 1095, 375});
+    TempleButton = button("TempleButton", "&Temple", {2880, 240, 1095, 375});
+    InnButton = button("InnButton", "&Inn", {2880, 720, 1095, 375});
+    mnuFile = menu("mnuFile", "&File");
+    mnuFileQuit = menuItem(mnuFile, "mnuFileQuit", "&Quit");
+    setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, InnButton, TempleButton, StoreButton, LeaveButton});
+
+    onClick(StoreButton, [this] { StoreButton_Click(); });
+    onClick(TempleButton, [this] { TempleButton_Click(); });
+    onClick(InnButton, [this] { InnButton_Click(); });
+    onClick(LeaveButton, [this] { LeaveButton_Click(); });
+    onClick(mnuFileQuit, [this] { mnuFileQuit_Click(); });
+}
+
+void Town::RefreshFrom()
+{
+    showStats();
+}
+
+void Town::StoreButton_Click()
+{
+    Form<Store>().Show();
+    Form<Town>().Unload();
+}
+
+void Town::TempleButton_Click()
+{
+    Form<Temple>().Show();
+    Form<Town>().Unload();
+}
+
+void Town::InnButton_Click()
+{
+    Form<Inn>().Show();
+    Form<Town>().Unload();
+}
+
+void Town::LeaveButton_Click()
+{
+    Form<Where>().Show();
+    Form<Town>().Unload();
+}
+
+void Town::mnuFileQuit_Click()
+{
+    ThisPublic::QuitGame();
+}

@@ -1,0 +1,31 @@
+// The Town: the hub of play, with the Stats frame and the ways to the Store, Temple, Inn and out.
+#pragma once
+
+#include "screens/statsframe.h"
+
+class Town : public StatsScreen
+{
+public:
+    Town();
+
+    QPushButton *StoreButton;
+    QPushButton *LeaveButton;
+    QPushButton *TempleButton;
+    QPushButton *InnButton;
+    QMenu *mnuFile;
+    QAction *mnuFileQuit;
+
+    void RefreshFrom();
+
+    void Form_Initialize() override { RefreshFrom(); }
+    void Form_Load() override { RefreshFrom(); }
+    void Form_Activate() override { RefreshFrom(); }
+    void StoreButton_Click();
+    void TempleButton_Click();
+    void InnButton_Click();
+    void LeaveButton_Click();
+    void mnuFileQuit_Click();
+
+protected:
+    void closeRequested() override { mnuFileQuit_Click(); }
+};

@@ -1,0 +1,41 @@
+// Every visit opens with the Town selected; Go shows the chosen place and unloads the chooser.
+#include "screens/where.h"
+
+#include "runtime/forms.h"
+#include "screens/crypt.h"
+#include "screens/mountain.h"
+#include "screens/swamp.h"
+#include "screens/town.h"
+
+Where::Where() : Screen("Where", "Where shall you go?", 2610, 1215)
+{
+    TownOption = option("TownOption", "Town", {120, 120, 1215, 255});
+    SwampOption = option("SwampOption", "Swamp", {120, 360, 1215, 255});
+    CryptOption = option("CryptOption", "Crypt", {120, 600, 1215, 255});
+    MountainOption = option("MountainOption", "Mountain", {120, 840, 1215, 255});
+    GoButton = button("GoButton", "&Go", {1560, 120, 975, 375});
+    setDefaultButton(GoButton);
+    setTabOrder({TownOption, SwampOption, CryptOption, MountainOption, GoButton});
+
+    onClick(GoButton, [this] { GoButton_Click(); });
+}
+
+void Where::Form_Load()
+{
+    TownOption->setChecked(true);
+}
+
+void Where::GoButton_Click()
+{
+    if (TownOption->isChecked())
+        Form<Town>().Show();
+    else if (CryptOption->isChecked())
+        Form<Crypt>().Show();
+    else if (MountainOption->isChecked())
+        Form<Mountain>().Show();
+    else if (SwampOption->isChecked())
+        Form<Swamp>().Show();
+    else
+        return;
+    Form<Where>().Unload();
+}

@@ -1,0 +1,19 @@
+// The travel chooser between the Town and the three wild places.
+#pragma once
+
+#include "runtime/screen.h"
+
+class Where : public runtime::Screen
+{
+public:
+    Where();
+
+    QRadioButton *TownOption;
+    QRadioButton *SwampOption;
+    QRadioButton *CryptOption;
+    QRadioButton *MountainOption;
+    QPushButton *GoButton;
+
+    void Form_Load() override;
+    void GoButton_Click();
+};

@@ -1,0 +1,66 @@
+// The character record, the quest flags, the stat lines and the current monster.
+#include "state/thispublic.h"
+
+#include "runtime/program.h"
+
+namespace ThisPublic {
+
+StatValue ArmorClass;
+StatValue Thac0;
+StatValue MaxHealth;
+StatValue Health;
+StatValue Gold;
+StatValue Level;
+StatValue DragonDead;
+StatValue LichDead;
+StatValue ToadDead;
+StatValue LevelText;
+StatValue HealthText;
+StatValue GoldText;
+StatValue Experience;
+StatValue MonName;
+StatValue MonHealth;
+StatValue MonGold;
+StatValue MonExp;
+StatValue MonArmorClass;
+StatValue MonThac0;
+StatValue MonDamage;
+StatValue WeaponDamage;
+
+void UpdateStats()
+{
+    GoldText = "Gold: " + Gold.toText();
+    LevelText = "Level: " + Level.toText();
+    // The maximum comes first: "Health: 10/7" is 7 out of 10.
+    HealthText = "Health: " + MaxHealth.toText() + "/" + Health.toText();
+}
+
+void NewGame()
+{
+    WeaponDamage = 4;
+    ArmorClass = 10;
+    Experience = 0;
+    Thac0 = 20;
+    MaxHealth = 10;
+    Health = 10;
+    Gold = 100;
+    Level = 1;
+    DragonDead = StatValue::boolean(false);
+    LichDead = StatValue::boolean(false);
+    ToadDead = StatValue::boolean(false);
+}
+
+void QuitGame()
+{
+    runtime::End();
+}
+
+void ClearAll()
+{
+    for (StatValue *field : {&ArmorClass, &Thac0, &MaxHealth, &Health, &Gold, &Level, &DragonDead, &LichDead,
+                             &ToadDead, &LevelText, &HealthText, &GoldText, &Experience, &MonName, &MonHealth,
+                             &MonGold, &MonExp, &MonArmorClass, &MonThac0, &MonDamage, &WeaponDamage})
+        *field = StatValue();
+}
+
+} // namespace ThisPublic

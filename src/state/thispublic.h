@@ -1,0 +1,64 @@
+// ThisPublic: the whole game state and the procedures that act on it, for the life of the program.
+#pragma once
+
+#include "state/statvalue.h"
+
+namespace ThisPublic {
+
+// In the order the module declares them. Every field is empty until a new or loaded game.
+extern StatValue ArmorClass;
+extern StatValue Thac0;
+extern StatValue MaxHealth;
+extern StatValue Health;
+extern StatValue Gold;
+extern StatValue Level;
+extern StatValue DragonDead;
+extern StatValue LichDead;
+extern StatValue ToadDead;
+extern StatValue LevelText;
+extern StatValue HealthText;
+extern StatValue GoldText;
+extern StatValue Experience;
+extern StatValue MonName;
+extern StatValue MonHealth;
+extern StatValue MonGold;
+extern StatValue MonExp;
+extern StatValue MonArmorClass;
+extern StatValue MonThac0;
+extern StatValue MonDamage;
+extern StatValue WeaponDamage;
+
+void UpdateStats();
+void NewGame();
+void QuitGame();
+
+// The one saved game, "save.fil" in the current directory.
+enum class LoadResult { Loaded, NoSavedGame, Damaged };
+LoadResult LoadGame();
+bool SaveGame();
+// The caller's words for a load or save that did not happen.
+extern const char *const NoSavedGameMessage;
+extern const char *const DamagedSaveMessage;
+extern const char *const SaveFailedMessage;
+
+// The death test after health is lost outside a fight, and the death routine.
+void CheckDeath();
+void PlayerDied();
+
+// The bestiary: each setter fills the current-monster record.
+void SetOrc();
+void SetTroll();
+void SetZombie();
+void SetGiantToad();
+void SetLich();
+void SetRedDragon();
+void SetMadDwarf();
+void SetBat();
+void SetSkeleton();
+void SetGoblin();
+void MarkBossKilled();
+
+// Every field back to empty, as at program start (for tests).
+void ClearAll();
+
+} // namespace ThisPublic
