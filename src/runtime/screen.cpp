@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShortcutEvent>
 
 namespace runtime {
 
@@ -32,6 +33,28 @@ QString withoutAccessKey(QString caption)
 {
     return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
 }
+
+// An access key presses its control at once (Qt's own animates a click that lands
+// 100 ms later), giving it the focus as well.
+template <class Button>
+class AccessKeyPressesAtOnce : public Button
+{
+public:
+    using Button::Button;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+            if (this->isEnabled()) {
+                this->setFocus(Qt::ShortcutFocusReason);
+                this->click();
+            }
+            return true;
+        }
+        return Button::event(event);
+    }
+};
 
 } // namespace
 
@@ -102,7 +125,7 @@ void Screen::place(QWidget *control, const char *name, Twips at)
 
 QPushButton *Screen::button(const char *name, const QString &caption, Twips at, QWidget *in)
 {
-    auto *control = new QPushButton(caption, container(in));
+    auto *control = new AccessKeyPressesAtOnce<QPushButton>(caption, container(in));
     control->setAutoDefault(false);
     control->setAccessibleName(withoutAccessKey(caption));
     place(control, name, at);
@@ -127,7 +150,7 @@ QGroupBox *Screen::frame(const char *name, const QString &caption, Twips at, QWi
 
 QRadioButton *Screen::option(const char *name, const QString &caption, Twips at, QWidget *in)
 {
-    auto *control = new QRadioButton(caption, container(in));
+    auto *control = new AccessKeyPressesAtOnce<QRadioButton>(caption, container(in));
     control->setAccessibleName(withoutAccessKey(caption));
     place(control, name, at);
     return control;
@@ -135,7 +158,7 @@ QRadioButton *Screen::option(const char *name, const QString &caption, Twips at,
 
 QCheckBox *Screen::check(const char *name, const QString &caption, Twips at, QWidget *in)
 {
-    auto *control = new QCheckBox(caption, container(in));
+    auto *control = new AccessKeyPressesAtOnce<QCheckBox>(caption, container(in));
     control->setAccessibleName(withoutAccessKey(caption));
     place(control, name, at);
     return control;

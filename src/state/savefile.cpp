@@ -192,8 +192,10 @@ bool SaveGame()
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
+    // Flush before commit: Qt 6.4's commit() does not notice a flush that wrote only part
+    // of the data (a full disk), and would rename a cut-short file over the old save.
+    if (file.write(content) != content.size() || !file.flush()) {
+        file.cancelWriting(); // the temporary file goes, the old save stays
         return false;
     }
     if (!file.commit())

@@ -1,0 +1,97 @@
+// The shared fixture of the game's tests.
+#include "support.h"
+
+#include "runtime/application.h"
+#include "runtime/messagebox.h"
+#include "runtime/rnd.h"
+#include "state/thispublic.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("Qt has caught an exception thrown from an event handler")))
+        return;
+    defaultHandler(type, context, message);
+}
+
+} // namespace
+
+void GameFixture::setUp()
+{
+    directory = std::make_unique<QTemporaryDir>();
+    QVERIFY(directory->isValid());
+    previousDirectory_ = QDir::currentPath();
+    QDir::setCurrent(directory->path());
+    messages.clear();
+    modalActions_.clear();
+    runtime::recordMessagesInto(&messages);
+    runtime::setEndHook([] { throw runtime::ProgramEnded{}; });
+    runtime::setModalStartHook([this](runtime::Screen &screen) {
+        if (modalActions_.isEmpty()) {
+            QTest::qFail(qPrintable("nothing scripted for the modal screen " + screen.objectName()), __FILE__,
+                         __LINE__);
+            runtime::unload(&screen);
+            return;
+        }
+        modalActions_.takeFirst()(screen);
+        if (QTest::currentTestFailed())
+            runtime::unloadAll(); // a failed check must not leave the test waiting in a loop
+    });
+    runtime::resetDraws();
+    ThisPublic::ClearAll();
+}
+
+void GameFixture::tearDown()
+{
+    runtime::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDir::setCurrent(previousDirectory_);
+    directory.reset();
+    runtime::setModalStartHook(nullptr);
+    QCOMPARE(runtime::loadedScreenCount(), 0);
+    QStringList leftBehind;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        leftBehind << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+    QVERIFY2(leftBehind.isEmpty(), qPrintable(leftBehind.join(", ")));
+}
+
+void GameFixture::duringModal(std::function<void(runtime::Screen &)> action)
+{
+    modalActions_.append(std::move(action));
+}
+
+void GameFixture::duringModals(std::initializer_list<std::function<void(runtime::Screen &)>> actions)
+{
+    for (const auto &action : actions)
+        modalActions_.append(action);
+}
+
+void click(QAbstractButton *button)
+{
+    QVERIFY2(button->isVisible(), qPrintable(button->objectName() + " is not on screen"));
+    QWidget *screen = button->window();
+    QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button->mapTo(screen, button->rect().center()));
+}
+
+void press(runtime::Screen &screen, int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = screen.focusWidget() ? screen.focusWidget() : &screen;
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+int runGameTest(int argc, char *argv[], QObject &test)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    runtime::setUpApplication("Morvath", "0.01.0002");
+    defaultHandler = qInstallMessageHandler(quietHandler);
+    return QTest::qExec(&test, argc, argv);
+}

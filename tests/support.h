@@ -1,0 +1,63 @@
+// What every test of the game needs: headless screens, draws handed in, messages
+// recorded, modal screens driven from a script, End observed, and a clean slate after.
+#pragma once
+
+#include "runtime/forms.h"
+#include "runtime/program.h"
+#include "runtime/screen.h"
+#include "state/statvalue.h"
+
+#include <QAbstractButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+class GameFixture
+{
+public:
+    // Call from each test class's init(): runs in a fresh empty current directory.
+    void setUp();
+    // Call from cleanup(): closes every screen and checks none is left behind.
+    void tearDown();
+
+    // The next modal screens run these, one each, inside their own loop.
+    void duringModal(std::function<void(runtime::Screen &)> action);
+    void duringModals(std::initializer_list<std::function<void(runtime::Screen &)>> actions);
+    int modalsLeft() const { return int(modalActions_.size()); }
+
+    QStringList messages;
+    std::unique_ptr<QTemporaryDir> directory;
+
+private:
+    QList<std::function<void(runtime::Screen &)>> modalActions_;
+    QString previousDirectory_;
+};
+
+// A real mouse click on a control, the way a player makes one: through its window, so a
+// screen under a modal one does not get it.
+void click(QAbstractButton *button);
+// A key typed into a screen, delivered to its focused control as the player's would be.
+void press(runtime::Screen &screen, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Kind and value together, for QCOMPARE-style checks with a readable failure.
+#define QCOMPARE_STAT(actual, expected)                                                                          \
+    do {                                                                                                         \
+        const StatValue actual_ = (actual);                                                                      \
+        const StatValue expected_ = (expected);                                                                  \
+        if (!actual_.sameAs(expected_))                                                                          \
+            QFAIL(qPrintable(QStringLiteral("%1 is %2, expected %3").arg(QStringLiteral(#actual), describe(actual_), \
+                                                                          describe(expected_))));               \
+    } while (false)
+
+// A test main that runs headless and keeps Qt's note on exceptions leaving a nested loop
+// (the way the End seam leaves them) out of the log.
+int runGameTest(int argc, char *argv[], QObject &test);
+#define MORVATH_TEST_MAIN(TestClass)                                                                             \
+    int main(int argc, char *argv[])                                                                             \
+    {                                                                                                            \
+        TestClass test;                                                                                          \
+        return runGameTest(argc, argv, test);                                                                    \
+    }

@@ -1,0 +1,303 @@
+// The screen services every screen stands on: implicit instances, modal and modeless
+// showing, the active screen, keys, window shape, message boxes, End.
+#include "support.h"
+
+#include "runtime/messagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList events;
+
+// A small screen that logs its events; Probe<1>, Probe<2>... are separate screens.
+template <int N>
+class Probe : public runtime::Screen
+{
+public:
+    Probe() : Screen("Probe", "Probe", 3000, 1500)
+    {
+        setObjectName(QStringLiteral("Probe%1").arg(N));
+        First = button("First", "&First", {120, 120, 1095, 375});
+        Second = button("Second", "&Second", {1320, 120, 1095, 375});
+        Third = button("Third", "T&hird", {120, 600, 1095, 375});
+        Note = label("Note", "", {1320, 600, 1095, 255});
+        setTabOrder({Note, Second, First, Third});
+        setDefaultButton(Third);
+        onClick(First, [this] { pressed << "First"; if (onFirst) onFirst(); });
+        onClick(Second, [this] { pressed << "Second"; });
+        onClick(Third, [this] { pressed << "Third"; });
+    }
+    void Form_Initialize() override { events << name() + ":Initialize"; }
+    void Form_Load() override { events << name() + ":Load"; }
+    void Form_Activate() override { events << name() + ":Activate"; }
+    QString name() const { return objectName(); }
+
+    void withCancel() { setCancelButton(First); }
+
+    QPushButton *First, *Second, *Third;
+    runtime::CaptionLabel *Note;
+    QStringList pressed;
+    std::function<void()> onFirst;
+};
+
+using A = Probe<1>;
+using B = Probe<2>;
+using C = Probe<3>;
+
+} // namespace
+
+class TestRuntime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        fixture.setUp();
+        events.clear();
+    }
+    void cleanup() { fixture.tearDown(); }
+
+    void anyUseLoadsHiddenAndVisibleNeverLoads()
+    {
+        QVERIFY(!Form<A>().Visible());
+        QCOMPARE(runtime::loadedScreenCount(), 0);
+        Form<A>()->Note->setCaption("touched");
+        QCOMPARE(events, QStringList({"Probe1:Initialize", "Probe1:Load"}));
+        QVERIFY(Form<A>().Loaded());
+        QVERIFY(!Form<A>().Visible());
+        Form<A>().Show();
+        QCOMPARE(events, QStringList({"Probe1:Initialize", "Probe1:Load", "Probe1:Activate"}));
+        QVERIFY(Form<A>().Visible());
+        QCOMPARE(Form<A>()->Note->text(), QStringLiteral("touched"));
+    }
+
+    void unloadDiscardsAndTheNextUseLoadsAfresh()
+    {
+        Form<A>().Show();
+        QPointer<A> first = &Form<A>().get();
+        Form<A>().Unload();
+        QVERIFY(!Form<A>().Visible());
+        QVERIFY(!Form<A>().Loaded());
+        Form<A>().Unload(); // unloading what is not loaded does nothing
+        events.clear();
+        QVERIFY(Form<A>()->Note->text().isEmpty());
+        QCOMPARE(events, QStringList({"Probe1:Initialize", "Probe1:Load"}));
+        QVERIFY(&Form<A>().get() != first.data());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+    }
+
+    void aHandlerMayUnloadItsOwnScreenAndGoOn()
+    {
+        Form<A>().Show();
+        QPointer<A> screen = &Form<A>().get();
+        bool aliveAfterUnload = false;
+        screen->onFirst = [&] {
+            Form<A>().Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            aliveAfterUnload = !screen.isNull();
+            screen->Note->setCaption("still here"); // safe until the handler returns
+        };
+        click(screen->First);
+        QVERIFY(aliveAfterUnload);
+        QVERIFY(!Form<A>().Loaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(screen.isNull());
+    }
+
+    void modalShowBlocksTheCallerAndTheOtherScreensUntilUnloaded()
+    {
+        Form<A>().Show();
+        bool returned = false;
+        Form<A>()->onFirst = [&] {
+            Form<B>().ShowModal();
+            returned = true;
+        };
+        fixture.duringModal([&](runtime::Screen &) {
+            QVERIFY(!returned);
+            QCOMPARE(QApplication::activeModalWidget(), &Form<B>().get());
+            click(Form<A>()->Second); // blocked under the modal screen
+            QVERIFY(Form<A>()->pressed == QStringList{"First"});
+            Form<B>().Unload();
+        });
+        click(Form<A>()->First);
+        QVERIFY(returned);
+        QCOMPARE(fixture.modalsLeft(), 0);
+    }
+
+    void modalShowsNest()
+    {
+        Form<A>().Show();
+        QStringList order;
+        Form<A>()->onFirst = [&] {
+            Form<B>().ShowModal();
+            order << "A resumes";
+        };
+        fixture.duringModals({[&](runtime::Screen &) {
+                                  Form<B>()->onFirst = [&] {
+                                      Form<C>().ShowModal();
+                                      order << "B resumes";
+                                      Form<B>().Unload();
+                                  };
+                                  click(Form<B>()->First);
+                              },
+                              [&](runtime::Screen &) {
+                                  order << "C open";
+                                  Form<C>().Unload();
+                              }});
+        click(Form<A>()->First);
+        QCOMPARE(order, QStringList({"C open", "B resumes", "A resumes"}));
+    }
+
+    void activateIsRaisedOncePerActivation()
+    {
+        Form<A>().Show();
+        Form<B>().Show();
+        events.clear();
+        runtime::windowActivated(&Form<A>().get()); // the player clicks A
+        runtime::windowActivated(&Form<A>().get()); // the window system says so again
+        QCOMPARE(events, QStringList({"Probe1:Activate"}));
+        Form<A>().Show(); // showing the active screen again is no new activation
+        QCOMPARE(events, QStringList({"Probe1:Activate"}));
+        runtime::windowActivated(&Form<B>().get());
+        QCOMPARE(events, QStringList({"Probe1:Activate", "Probe2:Activate"}));
+    }
+
+    void unloadingAModalScreenActivatesTheOneBeneath()
+    {
+        Form<A>().Show();
+        events.clear();
+        Form<A>()->onFirst = [] { Form<B>().ShowModal(); };
+        fixture.duringModal([](runtime::Screen &) {
+            runtime::MsgBox("a message closes");
+            Form<B>().Unload();
+        });
+        click(Form<A>()->First);
+        QCOMPARE(events, QStringList({"Probe2:Initialize", "Probe2:Load", "Probe2:Activate", "Probe1:Activate"}));
+    }
+
+    void aMessageBoxIsModalTitledAndBreaksLinesAtCarriageReturns()
+    {
+        Form<A>().Show();
+        events.clear();
+        runtime::recordMessagesInto(nullptr);
+        QString text, title;
+        int buttons = 0;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            title = box->windowTitle();
+            buttons = int(box->buttons().size());
+            modal = box->isModal();
+            box->button(QMessageBox::Ok)->click();
+        });
+        runtime::MsgBox("Inside the coffin was a skeleton\rwho rises and attacks you.");
+        runtime::recordMessagesInto(&fixture.messages);
+        QCOMPARE(text, QStringLiteral("Inside the coffin was a skeleton\nwho rises and attacks you."));
+        QCOMPARE(title, QStringLiteral("Morvath"));
+        QCOMPARE(buttons, 1);
+        QVERIFY(modal);
+        QVERIFY(events.isEmpty()); // closing a message box activates nothing
+    }
+
+    void enterPressesTheFocusedButtonElseTheDefault()
+    {
+        Form<A>().Show();
+        A &screen = Form<A>().get();
+        QCOMPARE(screen.focusWidget(), screen.Second); // first in tab order that takes focus
+        press(screen, Qt::Key_Return);
+        press(screen, Qt::Key_Tab);
+        QCOMPARE(screen.focusWidget(), screen.First);
+        press(screen, Qt::Key_Enter);
+        screen.Note->setFocusPolicy(Qt::StrongFocus); // a control that is no button
+        screen.Note->setFocus();
+        press(screen, Qt::Key_Return);
+        QCOMPARE(screen.pressed, QStringList({"Second", "First", "Third"}));
+    }
+
+    void escPressesTheCancelButtonElseNothing()
+    {
+        Form<A>().Show();
+        press(Form<A>().get(), Qt::Key_Escape);
+        QVERIFY(Form<A>()->pressed.isEmpty());
+        Form<A>()->withCancel();
+        press(Form<A>().get(), Qt::Key_Escape);
+        QCOMPARE(Form<A>()->pressed, QStringList{"First"});
+    }
+
+    void accessKeysPressTheirButton()
+    {
+        Form<A>().Show();
+        QVERIFY(QTest::qWaitForWindowActive(&Form<A>().get()));
+        QTest::keyClick(Form<A>()->windowHandle(), Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(Form<A>()->pressed, QStringList{"Third"});
+        QCOMPARE(Form<A>()->Third->text(), QStringLiteral("T&hird"));
+        QCOMPARE(Form<A>()->Third->accessibleName(), QStringLiteral("Third"));
+    }
+
+    void windowsHaveTheClientSizeFixedAndNoBoxes()
+    {
+        Form<A>().Show();
+        A &screen = Form<A>().get();
+        QCOMPARE(screen.size(), QSize(200, 100)); // 3000 x 1500 twips
+        QCOMPARE(screen.minimumSize(), screen.maximumSize());
+        QCOMPARE(screen.Second->geometry(), QRect(88, 8, 73, 25));
+        const Qt::WindowFlags flags = screen.windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
+        QCOMPARE(screen.objectName(), QStringLiteral("Probe1"));
+    }
+
+    void aCloseRequestIsIgnoredByAPlainScreen()
+    {
+        Form<A>().Show();
+        QVERIFY(!Form<A>()->close());
+        QVERIFY(Form<A>().Visible());
+    }
+
+    void endClosesEveryScreenAndNothingAfterItRuns()
+    {
+        Form<A>().Show();
+        Form<B>().Show();
+        bool ranOn = false;
+        Form<A>()->onFirst = [&] {
+            runtime::End();
+            ranOn = true;
+        };
+        QVERIFY_THROWS_EXCEPTION(runtime::ProgramEnded, click(Form<A>()->First));
+        QVERIFY(!ranOn);
+        QCOMPARE(runtime::loadedScreenCount(), 0);
+    }
+
+    void endLeavesTheProcessWithStatusZero()
+    {
+        Form<A>().Show();
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            runtime::setEndHook(nullptr);
+            runtime::End();
+            ::_exit(3); // never reached
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+private:
+    GameFixture fixture;
+};
+
+MORVATH_TEST_MAIN(TestRuntime)
+#include "tst_runtime.moc"

@@ -1,0 +1,261 @@
+// The title screen with its Story and About dialogs, the Town and the travel chooser.
+#include "support.h"
+
+#include "screens/about.h"
+#include "screens/crypt.h"
+#include "screens/mountain.h"
+#include "screens/story.h"
+#include "screens/swamp.h"
+#include "screens/title.h"
+#include "screens/town.h"
+#include "screens/where.h"
+#include "state/savefile.h"
+#include "state/thispublic.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace ThisPublic;
+
+namespace {
+
+void startTheProgram()
+{
+    Form<TitleScreen>().Show();
+}
+
+QStringList townLines()
+{
+    Town &town = Form<Town>().get();
+    return {town.LevelLabel->text(), town.HealthLabel->text(), town.GoldLabel->text()};
+}
+
+QStringList menuCaptions(QMenuBar *bar)
+{
+    QStringList captions;
+    for (QAction *menu : bar->actions()) {
+        QStringList items;
+        for (QAction *item : menu->menu()->actions())
+            items << item->text();
+        captions << menu->text() + ": " + items.join(", ");
+    }
+    return captions;
+}
+
+} // namespace
+
+class TestTitleTown : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
+
+    void newGameOpensTheTownWithTheStartingLines()
+    {
+        startTheProgram();
+        click(Form<TitleScreen>()->NewButton);
+        QVERIFY(!Form<TitleScreen>().Loaded());
+        QVERIFY(Form<Town>().Visible());
+        QCOMPARE(townLines(), QStringList({"Level: 1", "Health: 10/10", "Gold: 100"}));
+        Town &town = Form<Town>().get();
+        QVERIFY(town.LevelLabel->y() < town.HealthLabel->y() && town.HealthLabel->y() < town.GoldLabel->y());
+        QCOMPARE(town.focusWidget(), town.InnButton);
+    }
+
+    void loadGameOpensTheTownWithTheSavedCharacter()
+    {
+        NewGame();
+        Gold = 1234;
+        Level = 3;
+        QVERIFY(SaveGame());
+        ClearAll();
+        startTheProgram();
+        click(Form<TitleScreen>()->LoadButton);
+        QVERIFY(fixture.messages.isEmpty());
+        QVERIFY(Form<Town>().Visible());
+        QVERIFY(!Form<TitleScreen>().Loaded());
+        QCOMPARE(townLines(), QStringList({"Level: 3", "Health: 10/10", "Gold: 1234"}));
+    }
+
+    void loadGameWithoutAGoodSaveStaysOnTheTitle_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no file") << QByteArray() << "There is no saved game.";
+        QTest::newRow("cut short") << QByteArray::fromHex("02000a00") << "The saved game is damaged and was not loaded.";
+    }
+
+    void loadGameWithoutAGoodSaveStaysOnTheTitle()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        if (!file.isEmpty()) {
+            QFile save(savefile::FileName);
+            QVERIFY(save.open(QIODevice::WriteOnly));
+            save.write(file);
+        }
+        startTheProgram();
+        click(Form<TitleScreen>()->LoadButton);
+        QCOMPARE(fixture.messages, QStringList{message});
+        QVERIFY(Form<TitleScreen>().Visible());
+        QVERIFY(!Form<Town>().Loaded());
+        QCOMPARE(Gold.kind(), StatKind::Empty);
+        QCOMPARE(QFile::exists(savefile::FileName), !file.isEmpty());
+    }
+
+    void storyAndAboutBlockTheTitleUntilClosed_data()
+    {
+        QTest::addColumn<bool>("about");
+        QTest::addColumn<int>("closeWith"); // 0 a click on Ok, else this key
+        for (bool about : {false, true}) {
+            const char *name = about ? "About" : "Story";
+            QTest::addRow("%s, Ok", name) << about << 0;
+            QTest::addRow("%s, Enter", name) << about << int(Qt::Key_Return);
+            QTest::addRow("%s, Esc", name) << about << int(Qt::Key_Escape);
+        }
+    }
+
+    void storyAndAboutBlockTheTitleUntilClosed()
+    {
+        QFETCH(bool, about);
+        QFETCH(int, closeWith);
+        startTheProgram();
+        bool closed = false;
+        fixture.duringModal([&](runtime::Screen &dialog) {
+            QCOMPARE(dialog.objectName(), QString::fromLatin1(about ? "About" : "Story"));
+            click(Form<TitleScreen>()->NewButton);
+            QVERIFY(!Form<Town>().Loaded()); // the title takes no input meanwhile
+            auto *ok = dialog.findChild<QPushButton *>("OkButton");
+            if (closeWith == 0)
+                click(ok);
+            else
+                press(dialog, closeWith);
+            closed = !runtime::isShown(&dialog);
+        });
+        if (about)
+            Form<TitleScreen>()->mnuHelpAbout->trigger();
+        else
+            click(Form<TitleScreen>()->StoryButton);
+        QVERIFY(closed);
+        QVERIFY(!Form<StoryScreen>().Loaded() && !Form<About>().Loaded());
+        QVERIFY(Form<TitleScreen>().Visible());
+        QCOMPARE(fixture.modalsLeft(), 0);
+    }
+
+    void theStoryKeepsItsDoubleSpaces()
+    {
+        const QString story = Form<StoryScreen>()->Story->text();
+        QVERIFY(story.startsWith("You are a knight from a far off land.  You are currently traveling"));
+        QVERIFY(story.contains("a town which is  being terrorized"));
+        QVERIFY(story.endsWith("unless you defeat the creatures for them."));
+    }
+
+    void aboutShowsItsSixLinesTopToBottom()
+    {
+        About &about = Form<About>().get();
+        QList<runtime::CaptionLabel *> lines = {about.Label6, about.Label1, about.Label2,
+                                                about.Label3, about.Label4, about.Label5};
+        QCOMPARE(lines[0]->text(), QStringLiteral("Morvath Version .01"));
+        QCOMPARE(lines[1]->text(), QStringLiteral("This game was the bad idea of: the Morvath developers"));
+        QVERIFY(lines[3]->text().endsWith("direct it to: the project's issue tracker"));
+        QCOMPARE(lines[5]->text(), QStringLiteral("Made with C++ and Qt"));
+        for (int i = 1; i < lines.size(); ++i)
+            QVERIFY(lines[i - 1]->y() < lines[i]->y());
+        QCOMPARE(about.windowTitle(), QStringLiteral("About this really bad game..."));
+    }
+
+    void theMenusReadAsLaidOut()
+    {
+        QCOMPARE(menuCaptions(Form<TitleScreen>()->menuBar()), QStringList({"&File: &Quit", "&Help: &About..."}));
+        QCOMPARE(menuCaptions(Form<Town>()->menuBar()), QStringList({"&File: &Quit"}));
+    }
+
+    void quitEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("fromTown");
+        QTest::addColumn<bool>("byCloseRequest");
+        QTest::newRow("title, File > Quit") << false << false;
+        QTest::newRow("title, window closed") << false << true;
+        QTest::newRow("town, File > Quit") << true << false;
+        QTest::newRow("town, window closed") << true << true;
+    }
+
+    void quitEndsTheProgram()
+    {
+        QFETCH(bool, fromTown);
+        QFETCH(bool, byCloseRequest);
+        startTheProgram();
+        if (fromTown)
+            click(Form<TitleScreen>()->NewButton);
+        runtime::Screen &screen = fromTown ? static_cast<runtime::Screen &>(Form<Town>().get())
+                                           : static_cast<runtime::Screen &>(Form<TitleScreen>().get());
+        QAction *quit = fromTown ? Form<Town>()->mnuFileQuit : Form<TitleScreen>()->mnuFileQuit;
+        if (byCloseRequest)
+            QVERIFY_THROWS_EXCEPTION(runtime::ProgramEnded, screen.close());
+        else
+            QVERIFY_THROWS_EXCEPTION(runtime::ProgramEnded, quit->trigger());
+        QCOMPARE(runtime::loadedScreenCount(), 0);
+        QVERIFY(!QFile::exists(savefile::FileName));
+    }
+
+    void leaveAndGoWithTheTownSelectedComesBack()
+    {
+        startTheProgram();
+        click(Form<TitleScreen>()->NewButton);
+        click(Form<Town>()->LeaveButton);
+        QVERIFY(!Form<Town>().Loaded());
+        Where &where = Form<Where>().get();
+        QVERIFY(Form<Where>().Visible());
+        QVERIFY(where.TownOption->isChecked());
+        QCOMPARE(where.focusWidget(), where.TownOption);
+        press(where, Qt::Key_Escape); // no Cancel button: nothing happens
+        QVERIFY(Form<Where>().Visible());
+        press(where, Qt::Key_Return); // Go is the Default button
+        QVERIFY(!Form<Where>().Loaded());
+        QVERIFY(Form<Town>().Visible());
+        QCOMPARE(townLines(), QStringList({"Level: 1", "Health: 10/10", "Gold: 100"}));
+    }
+
+    void goOpensTheChosenPlace_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("Crypt") << "CryptOption";
+        QTest::newRow("Mountain") << "MountainOption";
+        QTest::newRow("Swamp") << "SwampOption";
+    }
+
+    void goOpensTheChosenPlace()
+    {
+        QFETCH(QString, option);
+        NewGame();
+        Form<Where>().Show();
+        click(Form<Where>()->findChild<QRadioButton *>(option));
+        click(Form<Where>()->GoButton);
+        QVERIFY(!Form<Where>().Loaded());
+        const QString place = option.chopped(int(strlen("Option")));
+        const bool shown = place == "Crypt" ? Form<Crypt>().Visible()
+                           : place == "Mountain" ? Form<Mountain>().Visible() : Form<Swamp>().Visible();
+        QVERIFY(shown);
+    }
+
+    void goWithNothingSelectedStaysPut()
+    {
+        Form<Where>().Show();
+        Form<Where>()->TownOption->setAutoExclusive(false);
+        Form<Where>()->TownOption->setChecked(false);
+        click(Form<Where>()->GoButton);
+        QVERIFY(Form<Where>().Visible());
+        QVERIFY(!Form<Town>().Loaded());
+    }
+
+private:
+    GameFixture fixture;
+};
+
+MORVATH_TEST_MAIN(TestTitleTown)
+#include "tst_title_town.moc"
