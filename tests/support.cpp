@@ -24,6 +24,9 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 
 void GameFixture::setUp()
 {
+    // After QTest's own handler, which it installs when the run starts.
+    if (!defaultHandler)
+        defaultHandler = qInstallMessageHandler(quietHandler);
     directory = std::make_unique<QTemporaryDir>();
     QVERIFY(directory->isValid());
     previousDirectory_ = QDir::currentPath();
@@ -33,13 +36,17 @@ void GameFixture::setUp()
     runtime::recordMessagesInto(&messages);
     runtime::setEndHook([] { throw runtime::ProgramEnded{}; });
     runtime::setModalStartHook([this](runtime::Screen &screen) {
-        if (modalActions_.isEmpty()) {
+        const auto scripted = std::find_if(modalActions_.begin(), modalActions_.end(),
+                                           [&](const auto &entry) { return entry.first == screen.objectName(); });
+        if (scripted == modalActions_.end()) {
             QTest::qFail(qPrintable("nothing scripted for the modal screen " + screen.objectName()), __FILE__,
                          __LINE__);
-            runtime::unload(&screen);
+            runtime::unloadAll();
             return;
         }
-        modalActions_.takeFirst()(screen);
+        const auto action = scripted->second;
+        modalActions_.erase(scripted);
+        action(screen);
         if (QTest::currentTestFailed())
             runtime::unloadAll(); // a failed check must not leave the test waiting in a loop
     });
@@ -61,15 +68,9 @@ void GameFixture::tearDown()
     QVERIFY2(leftBehind.isEmpty(), qPrintable(leftBehind.join(", ")));
 }
 
-void GameFixture::duringModal(std::function<void(runtime::Screen &)> action)
+void GameFixture::duringModal(const QString &screen, std::function<void(runtime::Screen &)> action)
 {
-    modalActions_.append(std::move(action));
-}
-
-void GameFixture::duringModals(std::initializer_list<std::function<void(runtime::Screen &)>> actions)
-{
-    for (const auto &action : actions)
-        modalActions_.append(action);
+    modalActions_.append({screen, std::move(action)});
 }
 
 void click(QAbstractButton *button)
@@ -92,6 +93,5 @@ int runGameTest(int argc, char *argv[], QObject &test)
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     runtime::setUpApplication("Morvath", "0.01.0002");
-    defaultHandler = qInstallMessageHandler(quietHandler);
     return QTest::qExec(&test, argc, argv);
 }

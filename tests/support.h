@@ -23,16 +23,15 @@ public:
     // Call from cleanup(): closes every screen and checks none is left behind.
     void tearDown();
 
-    // The next modal screens run these, one each, inside their own loop.
-    void duringModal(std::function<void(runtime::Screen &)> action);
-    void duringModals(std::initializer_list<std::function<void(runtime::Screen &)>> actions);
+    // The next time the named screen is shown modal, this runs inside its loop.
+    void duringModal(const QString &screen, std::function<void(runtime::Screen &)> action);
     int modalsLeft() const { return int(modalActions_.size()); }
 
     QStringList messages;
     std::unique_ptr<QTemporaryDir> directory;
 
 private:
-    QList<std::function<void(runtime::Screen &)>> modalActions_;
+    QList<QPair<QString, std::function<void(runtime::Screen &)>>> modalActions_;
     QString previousDirectory_;
 };
 

@@ -120,7 +120,7 @@ private slots:
             Form<B>().ShowModal();
             returned = true;
         };
-        fixture.duringModal([&](runtime::Screen &) {
+        fixture.duringModal("Probe2", [&](runtime::Screen &) {
             QVERIFY(!returned);
             QCOMPARE(QApplication::activeModalWidget(), &Form<B>().get());
             click(Form<A>()->Second); // blocked under the modal screen
@@ -140,18 +140,18 @@ private slots:
             Form<B>().ShowModal();
             order << "A resumes";
         };
-        fixture.duringModals({[&](runtime::Screen &) {
-                                  Form<B>()->onFirst = [&] {
-                                      Form<C>().ShowModal();
-                                      order << "B resumes";
-                                      Form<B>().Unload();
-                                  };
-                                  click(Form<B>()->First);
-                              },
-                              [&](runtime::Screen &) {
-                                  order << "C open";
-                                  Form<C>().Unload();
-                              }});
+        fixture.duringModal("Probe2", [&](runtime::Screen &) {
+            Form<B>()->onFirst = [&] {
+                Form<C>().ShowModal();
+                order << "B resumes";
+                Form<B>().Unload();
+            };
+            click(Form<B>()->First);
+        });
+        fixture.duringModal("Probe3", [&](runtime::Screen &) {
+            order << "C open";
+            Form<C>().Unload();
+        });
         click(Form<A>()->First);
         QCOMPARE(order, QStringList({"C open", "B resumes", "A resumes"}));
     }
@@ -175,7 +175,7 @@ private slots:
         Form<A>().Show();
         events.clear();
         Form<A>()->onFirst = [] { Form<B>().ShowModal(); };
-        fixture.duringModal([](runtime::Screen &) {
+        fixture.duringModal("Probe2", [](runtime::Screen &) {
             runtime::MsgBox("a message closes");
             Form<B>().Unload();
         });

@@ -126,8 +126,7 @@ private slots:
         QFETCH(int, closeWith);
         startTheProgram();
         bool closed = false;
-        fixture.duringModal([&](runtime::Screen &dialog) {
-            QCOMPARE(dialog.objectName(), QString::fromLatin1(about ? "About" : "Story"));
+        fixture.duringModal(about ? "About" : "Story", [&](runtime::Screen &dialog) {
             click(Form<TitleScreen>()->NewButton);
             QVERIFY(!Form<Town>().Loaded()); // the title takes no input meanwhile
             auto *ok = dialog.findChild<QPushButton *>("OkButton");
