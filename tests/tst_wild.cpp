@@ -1,0 +1,488 @@
+// The Crypt, the Mountain and the Swamp: their roll tables, risks, bosses and deaths.
+#include "support.h"
+
+#include "runtime/rnd.h"
+#include "screens/combatform.h"
+#include "screens/crypt.h"
+#include "screens/gameover.h"
+#include "screens/mountain.h"
+#include "screens/swamp.h"
+#include "screens/town.h"
+#include "screens/where.h"
+#include "state/thispublic.h"
+
+using namespace ThisPublic;
+
+namespace {
+
+// The draw that makes Int(Rnd * n) + 1 come out as k, from the middle of its band.
+float rolling(int k, int n)
+{
+    return (float(k) - 0.5f) / float(n);
+}
+
+// The same for Int(Rnd * n), which runs from 0.
+float rollingFromZero(int k, int n)
+{
+    return (float(k) + 0.5f) / float(n);
+}
+
+QStringList statLines(StatsScreen &screen)
+{
+    return {screen.LevelLabel->text(), screen.HealthLabel->text(), screen.GoldLabel->text()};
+}
+
+QStringList loadedPlaces()
+{
+    QStringList names;
+    auto note = [&](const char *name, bool loaded, bool visible) {
+        if (loaded)
+            names << QString::fromLatin1(name) + (visible ? "" : " (hidden)");
+    };
+    note("Crypt", Form<Crypt>().Loaded(), Form<Crypt>().Visible());
+    note("Mountain", Form<Mountain>().Loaded(), Form<Mountain>().Visible());
+    note("Swamp", Form<Swamp>().Loaded(), Form<Swamp>().Visible());
+    note("CombatForm", Form<CombatForm>().Loaded(), Form<CombatForm>().Visible());
+    note("GameOver", Form<GameOver>().Loaded(), Form<GameOver>().Visible());
+    note("Where", Form<Where>().Loaded(), Form<Where>().Visible());
+    note("Town", Form<Town>().Loaded(), Form<Town>().Visible());
+    if (runtime::loadedScreenCount() != names.size())
+        names << QStringLiteral("%1 others").arg(runtime::loadedScreenCount() - names.size());
+    return names;
+}
+
+} // namespace
+
+class TestWild : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        fixture.setUp();
+        NewGame();
+    }
+    void cleanup() { fixture.tearDown(); }
+
+    void cryptSearch_data() { searchTable("Crypt"); }
+    void cryptSearch() { search<Crypt>([] { click(Form<Crypt>()->SearchButton); }); }
+
+    void mountainSearch_data() { searchTable("Mountain"); }
+    void mountainSearch() { search<Mountain>([] { press(Form<Mountain>().get(), Qt::Key_Return); }); }
+
+    void swampSearch_data() { searchTable("Swamp"); }
+    void swampSearch() { search<Swamp>([] { click(Form<Swamp>()->Search); }); }
+
+    void aFindInTheCryptIsOnlyShown()
+    {
+        Form<Crypt>().Show();
+        runtime::injectDraws({rolling(1, 10), rolling(17, 30)});
+        click(Form<Crypt>()->SearchButton);
+        QCOMPARE(fixture.messages, QStringList{"You found 17."});
+        QCOMPARE_STAT(Gold, StatValue(100));
+        QCOMPARE(Form<Crypt>()->GoldLabel->text(), QStringLiteral("Gold: 100"));
+    }
+
+    void coffins_data()
+    {
+        QTest::addColumn<QList<float>>("draws");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("monster");
+        QTest::addColumn<QString>("healthLine");
+        QTest::newRow("trap, 1 health") << QList<float>{rolling(1, 6), rolling(1, 3)}
+                                        << "The coffin was trapped and you lost 1 health." << "" << "Health: 10/9";
+        QTest::newRow("trap, 3 health") << QList<float>{rolling(2, 6), rolling(3, 3)}
+                                        << "The coffin was trapped and you lost 3 health." << "" << "Health: 10/7";
+        QTest::newRow("skeleton, 3") << QList<float>{rolling(3, 6), 0.5f, 0.5f}
+                                     << "Inside the coffin was a skeleton\rwho rises and attacks you." << "Skeleton"
+                                     << "Health: 10/10";
+        QTest::newRow("skeleton, 4") << QList<float>{rolling(4, 6), 0.5f, 0.5f}
+                                     << "Inside the coffin was a skeleton\rwho rises and attacks you." << "Skeleton"
+                                     << "Health: 10/10";
+        QTest::newRow("empty, 5") << QList<float>{rolling(5, 6)} << "The coffin was empty." << "" << "Health: 10/10";
+        QTest::newRow("empty, 6") << QList<float>{rolling(6, 6)} << "The coffin was empty." << "" << "Health: 10/10";
+    }
+
+    void coffins()
+    {
+        QFETCH(QList<float>, draws);
+        QFETCH(QString, message);
+        QFETCH(QString, monster);
+        QFETCH(QString, healthLine);
+        Form<Crypt>().Show();
+        runtime::injectDraws(draws);
+        if (!monster.isEmpty())
+            escapeTheFight(monster);
+        click(Form<Crypt>()->OpenButton);
+        QCOMPARE(fixture.messages.value(0), message);
+        QCOMPARE(fixture.messages.size(), monster.isEmpty() ? 1 : 2);
+        QCOMPARE(Form<Crypt>()->HealthLabel->text(), healthLine); // a trap shows at once
+        QCOMPARE(runtime::pendingInjectedDraws(), 0);
+        QCOMPARE(fixture.modalsLeft(), 0);
+        if (healthLine != "Health: 10/10")
+            QCOMPARE(Health.kind(), StatKind::Single);
+    }
+
+    void theMine_data()
+    {
+        QTest::addColumn<int>("roll");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("36") << 36 << "You find nothing in the mines.";
+        QTest::newRow("37") << 37 << "You found 1,000 Gold!";
+        QTest::newRow("38") << 38 << "You find nothing in the mines.";
+        QTest::newRow("80") << 80 << "You find nothing in the mines.";
+        QTest::newRow("81") << 81 << "You die in a cavein.";
+        QTest::newRow("100") << 100 << "You die in a cavein.";
+    }
+
+    void theMine()
+    {
+        QFETCH(int, roll);
+        QFETCH(QString, message);
+        Form<Mountain>().Show();
+        runtime::injectDraws({rolling(roll, 100)});
+        click(Form<Mountain>()->MineButton);
+        QCOMPARE(fixture.messages, QStringList{message});
+        QCOMPARE_STAT(Gold, StatValue(roll == 37 ? 1100 : 100));
+        QCOMPARE(Form<Mountain>()->GoldLabel->text(), QStringLiteral("Gold: 100")); // no refresh after a find
+        QVERIFY(Form<Mountain>().Visible());
+        QCOMPARE(Form<GameOver>().Visible(), roll > 80);
+        QCOMPARE_STAT(Health, StatValue(10));
+    }
+
+    void aFindPastThe16BitRangeWidensGold()
+    {
+        Gold = 32000;
+        Form<Mountain>().Show();
+        runtime::injectDraws({rolling(37, 100)});
+        click(Form<Mountain>()->MineButton);
+        QCOMPARE_STAT(Gold, StatValue::longInteger(33000));
+        // The next activation, when a fight closes, shows it.
+        runtime::injectDraws({rolling(1, 10), 0.5f, 0.5f});
+        escapeTheFight("Goblin");
+        click(Form<Mountain>()->SearchButton);
+        QCOMPARE(Form<Mountain>()->GoldLabel->text(), QStringLiteral("Gold: 33000"));
+    }
+
+    void thePool_data()
+    {
+        QTest::addColumn<int>("health");
+        QTest::addColumn<int>("roll");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("after");
+        QTest::newRow("sick") << 7 << 1 << "The water made you feel sick." << 6;
+        QTest::newRow("fine") << 7 << 2 << "The water tasted fine." << 7;
+        QTest::newRow("better") << 7 << 3 << "The water made you feel better." << 8;
+        QTest::newRow("better at full health") << 10 << 3 << "The water made you feel better." << 10;
+    }
+
+    void thePool()
+    {
+        QFETCH(int, health);
+        QFETCH(int, roll);
+        QFETCH(QString, message);
+        QFETCH(int, after);
+        Health = health;
+        Form<Swamp>().Show();
+        runtime::injectDraws({rolling(roll, 3)});
+        click(Form<Swamp>()->DrinkButton);
+        QCOMPARE(fixture.messages, QStringList{message});
+        QCOMPARE_STAT(Health, StatValue(after));
+        // Every outcome refreshes, except good water at full health.
+        const bool refreshed = !(roll == 3 && health == 10);
+        UpdateStats();
+        QCOMPARE(Form<Swamp>()->HealthLabel->text(),
+                 refreshed ? QStringLiteral("Health: 10/%1").arg(after) : QStringLiteral("Health: 10/10"));
+    }
+
+    void bosses_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("dead");
+        QTest::addColumn<QString>("refusal"); // empty when the fight starts
+        QTest::newRow("Lich alive") << "Crypt" << false << "";
+        QTest::newRow("Lich dead") << "Crypt" << true << "The Lich is allready dead.";
+        QTest::newRow("Dragon alive") << "Mountain" << false << "";
+        QTest::newRow("Dragon dead, fought again") << "Mountain" << true << "";
+        QTest::newRow("Toad alive") << "Swamp" << false << "";
+        QTest::newRow("Toad dead") << "Swamp" << true << "The Giant Toad is allready dead.";
+    }
+
+    void bosses()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, dead);
+        QFETCH(QString, refusal);
+        LichDead = DragonDead = ToadDead = StatValue::boolean(dead);
+        const QString boss = place == "Crypt" ? "Lich" : place == "Mountain" ? "Red Dragon" : "Giant Toad";
+        if (refusal.isEmpty()) {
+            ArmorClass = -100; // the boss never hits while the player runs
+            runtime::injectDraws({0.25f});
+            escapeTheFight(boss);
+        }
+        if (place == "Crypt") {
+            Form<Crypt>().Show();
+            click(Form<Crypt>()->LichButton);
+        } else if (place == "Mountain") {
+            Form<Mountain>().Show();
+            click(Form<Mountain>()->DragonButton);
+        } else {
+            Form<Swamp>().Show();
+            click(Form<Swamp>()->ToadButton);
+        }
+        QCOMPARE(fixture.messages.value(0), refusal.isEmpty() ? QStringLiteral("You have escaped.") : refusal);
+        QCOMPARE(fixture.modalsLeft(), 0);
+    }
+
+    void leavingReturnsToTheChooser_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("how");
+        for (const char *place : {"Crypt", "Mountain", "Swamp"}) {
+            QTest::addRow("%s, Leave", place) << place << "Leave";
+            QTest::addRow("%s, Esc", place) << place << "Esc";
+        }
+        QTest::newRow("Swamp, the level line") << "Swamp" << "LevelLabel";
+    }
+
+    void leavingReturnsToTheChooser()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, how);
+        Form<Where>().Show();
+        click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
+        click(Form<Where>()->GoButton);
+        StatsScreen *screen = place == "Crypt"      ? static_cast<StatsScreen *>(&Form<Crypt>().get())
+                              : place == "Mountain" ? static_cast<StatsScreen *>(&Form<Mountain>().get())
+                                                    : static_cast<StatsScreen *>(&Form<Swamp>().get());
+        QCOMPARE(statLines(*screen), QStringList({"Level: 1", "Health: 10/10", "Gold: 100"}));
+        if (how == "Leave")
+            click(screen->findChild<QPushButton *>("LeaveButton"));
+        else if (how == "Esc")
+            press(*screen, Qt::Key_Escape);
+        else
+            QTest::mouseClick(screen->LevelLabel, Qt::LeftButton);
+        QCOMPARE(loadedPlaces(), QStringList{"Where"});
+        QVERIFY(Form<Where>()->TownOption->isChecked());
+    }
+
+    void theSwampsOtherLabelsDoNothing()
+    {
+        Form<Swamp>().Show();
+        Swamp &swamp = Form<Swamp>().get();
+        for (QWidget *label : {static_cast<QWidget *>(swamp.HealthLabel), static_cast<QWidget *>(swamp.GoldLabel),
+                               static_cast<QWidget *>(swamp.DescPool)})
+            QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(loadedPlaces(), QStringList{"Swamp"});
+    }
+
+    void theTextOfThePoolWrapsInsideItsFrame()
+    {
+        Swamp &swamp = Form<Swamp>().get();
+        QCOMPARE(swamp.DescPool->width(), 87);
+        QVERIFY(swamp.DescPool->height() > swamp.DescPool->fontMetrics().height());
+        QVERIFY(swamp.DescPool->geometry().bottom() < swamp.PoolFrame->height());
+    }
+
+    void deathOutsideAFight_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("choice");
+        for (const char *place : {"Crypt", "Swamp"})
+            for (const char *choice : {"Restart", "Restore"})
+                QTest::addRow("%s, %s", place, choice) << place << choice;
+    }
+
+    void deathOutsideAFight()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, choice);
+        Gold = 555;
+        QVERIFY(SaveGame());
+        NewGame();
+        Health = 1;
+        fixture.duringModal("GameOver", [&](runtime::Screen &) {
+            click(choice == "Restart" ? Form<GameOver>()->RestartButton : Form<GameOver>()->Restore);
+        });
+        runtime::Screen *before = nullptr;
+        if (place == "Crypt") {
+            Form<Crypt>().Show();
+            before = &Form<Crypt>().get();
+            runtime::injectDraws({rolling(1, 6), rolling(1, 3)});
+            click(Form<Crypt>()->OpenButton);
+            QCOMPARE(fixture.messages.value(0), QStringLiteral("The coffin was trapped and you lost 1 health."));
+        } else {
+            Form<Swamp>().Show();
+            before = &Form<Swamp>().get();
+            runtime::injectDraws({rolling(1, 3)});
+            click(Form<Swamp>()->DrinkButton);
+            QCOMPARE(fixture.messages.value(0), QStringLiteral("The water made you feel sick."));
+        }
+        QCOMPARE(fixture.messages.value(1), QStringLiteral("You have died."));
+        // The refresh after the death has loaded a fresh place, hidden.
+        QCOMPARE(loadedPlaces(), QStringList({place + " (hidden)", "Town"}));
+        const QString gold = choice == "Restart" ? "Gold: 100" : "Gold: 555";
+        QCOMPARE(Form<Town>()->GoldLabel->text(), gold);
+        runtime::Screen *hidden = place == "Crypt" ? static_cast<runtime::Screen *>(&Form<Crypt>().get())
+                                                   : static_cast<runtime::Screen *>(&Form<Swamp>().get());
+        QVERIFY(hidden != before);
+
+        // Where then shows that screen.
+        click(Form<Town>()->LeaveButton);
+        click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
+        click(Form<Where>()->GoButton);
+        QCOMPARE(loadedPlaces(), QStringList{place});
+        QVERIFY(runtime::isShown(hidden));
+        QCOMPARE(statLines(*static_cast<StatsScreen *>(hidden)).last(), gold);
+    }
+
+    void theCaveInLeavesTheMountainOpenBesideTheGameOverScreen()
+    {
+        Form<Mountain>().Show();
+        runtime::injectDraws({rolling(90, 100), rolling(95, 100)});
+        click(Form<Mountain>()->MineButton);
+        QCOMPARE(loadedPlaces(), QStringList({"Mountain", "GameOver"}));
+        GameOver *gameOver = &Form<GameOver>().get();
+        QCOMPARE(runtime::activeScreen(), gameOver);
+        QCOMPARE(gameOver->windowModality(), Qt::NonModal);
+
+        // The Mountain still works, and another cave-in brings the same screen forward.
+        runtime::windowActivated(&Form<Mountain>().get());
+        click(Form<Mountain>()->MineButton);
+        QCOMPARE(fixture.messages, QStringList({"You die in a cavein.", "You die in a cavein."}));
+        QCOMPARE(&Form<GameOver>().get(), gameOver);
+        QCOMPARE(runtime::activeScreen(), gameOver);
+        QCOMPARE_STAT(Health, StatValue(10));
+
+        click(gameOver->RestartButton);
+        QCOMPARE(loadedPlaces(), QStringList({"Mountain", "Town"}));
+        QCOMPARE(runtime::activeScreen(), &Form<Town>().get());
+    }
+
+    void aDeathInAFightAfterACaveIn()
+    {
+        Form<Mountain>().Show();
+        runtime::injectDraws({rolling(90, 100)});
+        click(Form<Mountain>()->MineButton);
+        GameOver *gameOver = &Form<GameOver>().get();
+        runtime::windowActivated(&Form<Mountain>().get());
+
+        // The Red Dragon: the player misses, the dragon hits for 50.
+        runtime::injectDraws({0.99f, 0.0f, 0.99999994f});
+        fixture.duringModal("CombatForm", [](runtime::Screen &) { click(Form<CombatForm>()->AttackButton); });
+        bool sameScreen = false;
+        fixture.duringModal("GameOver", [&](runtime::Screen &screen) {
+            sameScreen = &screen == gameOver;
+            click(Form<GameOver>()->RestartButton);
+        });
+        click(Form<Mountain>()->DragonButton);
+        QVERIFY(sameScreen);
+        QCOMPARE(fixture.messages.last(), QStringLiteral("You have been killed by the Red Dragon."));
+        QCOMPARE(loadedPlaces(), QStringList{"Town"});
+        QCOMPARE(fixture.modalsLeft(), 0);
+    }
+
+    void theWholeQuestThroughTheScreens()
+    {
+        // A champion who hits on any roll and kills with one blow.
+        Thac0 = -100;
+        WeaponDamage = 1000;
+        Form<Town>().Show();
+        for (const QString place : {"Crypt", "Mountain", "Swamp"}) {
+            click(Form<Town>()->LeaveButton);
+            click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
+            click(Form<Where>()->GoButton);
+            runtime::injectDraws({0.5f, 0.5f});
+            fixture.duringModal("CombatForm", [](runtime::Screen &) { click(Form<CombatForm>()->AttackButton); });
+            QPushButton *boss = place == "Crypt"      ? Form<Crypt>()->LichButton
+                                : place == "Mountain" ? Form<Mountain>()->DragonButton
+                                                      : Form<Swamp>()->ToadButton;
+            click(boss);
+            if (place != "Mountain") {
+                click(boss); // now it refuses
+            }
+            QWidget *leave = place == "Crypt" ? Form<Crypt>()->LeaveButton
+                             : place == "Mountain" ? Form<Mountain>()->LeaveButton : Form<Swamp>()->LeaveButton;
+            click(static_cast<QPushButton *>(leave));
+            click(Form<Where>()->GoButton); // the Town is preselected
+        }
+        QCOMPARE(fixture.messages, QStringList({"You have killed the Lich.", "The Lich is allready dead.",
+                                                "You have killed the Red Dragon.", "You have killed the Giant Toad.",
+                                                "The Giant Toad is allready dead."}));
+        for (const StatValue *flag : {&DragonDead, &LichDead, &ToadDead})
+            QCOMPARE_STAT(*flag, StatValue::boolean(true));
+        QCOMPARE(Form<Town>()->GoldLabel->text(), QStringLiteral("Gold: 21600"));
+        QCOMPARE_STAT(Gold, StatValue(21600)); // every sum fitted 16 bits
+        QCOMPARE_STAT(Experience, StatValue(3500));
+    }
+
+private:
+    // The search tables of the three places: the roll, and what it leads to.
+    void searchTable(const char *place)
+    {
+        QTest::addColumn<float>("draw");
+        QTest::addColumn<QString>("outcome"); // a monster's name, or the message
+        auto row = [&](int roll, float draw, const char *outcome) {
+            QTest::addRow("%s %d", place, roll) << draw << QString::fromLatin1(outcome);
+        };
+        if (QByteArray(place) == "Crypt") {
+            const char *outcomes[] = {"", "find", "Zombie", "Zombie", "Bat", "Bat",
+                                      "You found nothing of interest.", "You found nothing of interest.",
+                                      "Skeleton", "Skeleton", "Skeleton"};
+            for (int roll = 2; roll <= 10; ++roll)
+                row(roll, rolling(roll, 10), outcomes[roll]);
+        } else if (QByteArray(place) == "Mountain") {
+            for (int roll = 1; roll <= 10; ++roll)
+                row(roll, rolling(roll, 10),
+                    roll < 4 ? "Goblin" : roll < 8 ? "Mad Dwarf" : "You find nothing of interest.");
+        } else {
+            for (int roll = 0; roll <= 12; ++roll)
+                row(roll, rollingFromZero(roll, 13),
+                    roll < 5                 ? "Goblin"
+                    : roll == 6 || roll == 7 ? "Troll"
+                    : roll >= 8 && roll <= 10 ? "Orc"
+                                              : "You found nothing of interest.");
+        }
+    }
+
+    template <class Place>
+    void search(const std::function<void()> &pressSearch)
+    {
+        QFETCH(float, draw);
+        QFETCH(QString, outcome);
+        Form<Place>().Show();
+        const bool fight = !outcome.startsWith("You");
+        runtime::injectDraws({draw, 0.5f, 0.5f}); // the roll, then the monster's draws
+        if (fight)
+            escapeTheFight(outcome);
+        pressSearch();
+        if (fight) {
+            QCOMPARE(fixture.messages, QStringList{"You have escaped."});
+        } else {
+            QCOMPARE(fixture.messages, QStringList{outcome});
+            QCOMPARE(runtime::pendingInjectedDraws(), 2);
+        }
+        QCOMPARE(fixture.modalsLeft(), 0);
+        QVERIFY(Form<Place>().Visible());
+    }
+
+    // Checks the fight is against `monster`, then runs away from it at once.
+    void escapeTheFight(const QString &monster)
+    {
+        fixture.duringModal("CombatForm", [monster](runtime::Screen &) {
+            QCOMPARE(Form<CombatForm>()->MonLabel->text(), "Creatrue: " + monster);
+            runtime::Screen &combat = Form<CombatForm>().get();
+            runtime::injectDraws({0.25f});
+            while (runtime::pendingInjectedDraws() > 1)
+                runtime::Rnd(); // set aside what the setter left unused
+            click(Form<CombatForm>()->RunButton);
+            QVERIFY(!runtime::isShown(&combat));
+        });
+    }
+
+    GameFixture fixture;
+};
+
+MORVATH_TEST_MAIN(TestWild)
+#include "tst_wild.moc"
