@@ -473,9 +473,8 @@ private:
         fixture.duringModal("CombatForm", [monster](runtime::Screen &) {
             QCOMPARE(Form<CombatForm>()->MonLabel->text(), "Creatrue: " + monster);
             runtime::Screen &combat = Form<CombatForm>().get();
+            runtime::discardInjectedDraws(); // what the setter left unused
             runtime::injectDraws({0.25f});
-            while (runtime::pendingInjectedDraws() > 1)
-                runtime::Rnd(); // set aside what the setter left unused
             click(Form<CombatForm>()->RunButton);
             QVERIFY(!runtime::isShown(&combat));
         });

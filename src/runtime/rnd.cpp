@@ -63,6 +63,11 @@ int pendingInjectedDraws()
     return int(source().injected.size());
 }
 
+void discardInjectedDraws()
+{
+    source().injected.clear();
+}
+
 int drawsTaken()
 {
     return source().taken;

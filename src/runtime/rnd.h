@@ -16,6 +16,7 @@ StatValue Int(const StatValue &value);
 // Test seam: draws handed out before the generator's own, in order.
 void injectDraws(const QList<float> &draws);
 int pendingInjectedDraws();
+void discardInjectedDraws();
 // Counts every draw taken since the last reset, injected or generated.
 int drawsTaken();
 // Back to the generator's fixed starting state, with nothing injected.
