@@ -12,6 +12,7 @@
 #include "state/thispublic.h"
 
 #include <QMap>
+#include <QWindow>
 
 using namespace ThisPublic;
 
@@ -128,6 +129,7 @@ private slots:
             QCOMPARE(combat.MonLabel->text(), QStringLiteral("Creatrue: Orc"));
             QCOMPARE(combatLabels(), QStringList({"Health: 10/10", "", ""}));
             QCOMPARE(combat.focusWidget(), combat.AttackButton);
+            QCOMPARE(combat.windowHandle()->transientParent(), Form<Crypt>()->windowHandle());
             click(combat.AttackButton);
             QCOMPARE_STAT(MonHealth, S(2));
             QCOMPARE_STAT(Health, S(5));

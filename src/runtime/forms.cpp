@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QWindow>
 #include <QGuiApplication>
 
 namespace runtime {
@@ -103,6 +104,12 @@ void showModal(Screen &screen)
     if (screen.isVisible() && screen.windowModality() != Qt::ApplicationModal)
         screen.hide();
     screen.setWindowModality(Qt::ApplicationModal);
+    // Transient for the screen it was opened over: kept above it and out of the task bar.
+    if (Screen *owner = activeScreen(); owner && owner != &screen) {
+        screen.winId();
+        owner->winId();
+        screen.windowHandle()->setTransientParent(owner->windowHandle());
+    }
     showModeless(screen);
     if (!guard || !isLive(guard))
         return;

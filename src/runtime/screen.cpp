@@ -210,34 +210,22 @@ void Screen::setCancelButton(QPushButton *button)
 
 void Screen::onClick(QAbstractButton *button, std::function<void()> handler)
 {
-    connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] {
-        HandlerScope scope;
-        handler();
-    });
+    runAsHandler(button, &QAbstractButton::clicked, std::move(handler));
 }
 
 void Screen::onClick(CaptionLabel *label, std::function<void()> handler)
 {
-    connect(label, &CaptionLabel::clicked, this, [handler = std::move(handler)] {
-        HandlerScope scope;
-        handler();
-    });
+    runAsHandler(label, &CaptionLabel::clicked, std::move(handler));
 }
 
 void Screen::onClick(QAction *item, std::function<void()> handler)
 {
-    connect(item, &QAction::triggered, this, [handler = std::move(handler)] {
-        HandlerScope scope;
-        handler();
-    });
+    runAsHandler(item, &QAction::triggered, std::move(handler));
 }
 
 void Screen::onToggle(QCheckBox *box, std::function<void()> handler)
 {
-    connect(box, &QCheckBox::toggled, this, [handler = std::move(handler)] {
-        HandlerScope scope;
-        handler();
-    });
+    runAsHandler(box, &QCheckBox::toggled, std::move(handler));
 }
 
 void Screen::fitWindow()

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "runtime/forms.h"
+
 #include <functional>
 #include <initializer_list>
 
@@ -100,6 +102,14 @@ private:
     friend void unload(Screen *);
     friend class FormSlot;
 
+    template <class Sender, class Signal>
+    void runAsHandler(Sender *sender, Signal signal, std::function<void()> handler)
+    {
+        connect(sender, signal, this, [handler = std::move(handler)] {
+            HandlerScope scope;
+            handler();
+        });
+    }
     QWidget *container(QWidget *in) const;
     void place(QWidget *control, const char *name, Twips at);
     void fitWindow();
