@@ -4,6 +4,7 @@
 #include "runtime/forms.h"
 #include "runtime/screen.h"
 
+#include <QAccessible>
 #include <QMessageBox>
 
 namespace runtime {
@@ -14,6 +15,22 @@ QStringList *&recorder()
     static QStringList *messages = nullptr;
     return messages;
 }
+
+// Announced to assistive technology as an alert when it appears, named by its title and
+// described by its text.
+class GameMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+};
 
 QString withLineBreaks(QString text)
 {
@@ -35,10 +52,11 @@ void MsgBox(const QString &text)
         recorder()->append(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Morvath"), withLineBreaks(text), QMessageBox::Ok,
+    GameMessageBox box(QMessageBox::NoIcon, QStringLiteral("Morvath"), withLineBreaks(text), QMessageBox::Ok,
                     activeScreen());
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("MessageBox"));
+    box.setAccessibleName(box.windowTitle());
     box.setAccessibleDescription(box.text());
     box.exec();
 }

@@ -67,8 +67,7 @@ CaptionLabel::CaptionLabel(QWidget *parent) : QLabel(parent)
 
 void CaptionLabel::setCaption(const QString &caption)
 {
-    setText(caption);
-    setAccessibleName(caption);
+    setText(caption); // assistive tools read the label's current text as its name
     fitToCaption();
 }
 
