@@ -81,6 +81,9 @@ void CaptionLabel::setSizing(Sizing sizing)
 void CaptionLabel::setBorder(bool border)
 {
     setFrameStyle(border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    // An even pixel all round, in place of Qt's indent, which would push the text down.
+    setIndent(border ? 0 : -1);
+    setMargin(border ? 1 : 0);
 }
 
 void CaptionLabel::fitToCaption()

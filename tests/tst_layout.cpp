@@ -1,0 +1,192 @@
+// Every screen holds its text: no caption is cut off or runs into a neighbour, with the
+// longest values normal play reaches. CTest also runs this at 200% scale.
+#include "support.h"
+
+#include "screens/about.h"
+#include "screens/combatform.h"
+#include "screens/crypt.h"
+#include "screens/endform.h"
+#include "screens/gameover.h"
+#include "screens/inn.h"
+#include "screens/mountain.h"
+#include "screens/store.h"
+#include "screens/story.h"
+#include "screens/swamp.h"
+#include "screens/temple.h"
+#include "screens/title.h"
+#include "screens/town.h"
+#include "screens/where.h"
+#include "state/thispublic.h"
+
+#include <QStyle>
+#include <QStyleOptionButton>
+
+using namespace ThisPublic;
+
+namespace {
+
+QString withoutAccessKey(QString caption)
+{
+    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// Why a control does not hold its text, or nothing when it does.
+QString clipping(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        const QRect room = label->contentsRect();
+        const QFontMetrics metrics(label->font());
+        for (const QString &word : label->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+            if (metrics.horizontalAdvance(word) > room.width())
+                return "the word '" + word + "' is wider than the label";
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                             : label->sizeHint().height();
+        if (needed > label->height())
+            return QStringLiteral("needs %1 px of height, has %2").arg(needed).arg(label->height());
+        if (!label->wordWrap() && metrics.horizontalAdvance(label->text()) > room.width())
+            return "the line is wider than the label";
+        if (!label->parentWidget()->rect().contains(label->geometry()))
+            return "grows out of its container";
+        return {};
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int text = QFontMetrics(button->font()).horizontalAdvance(withoutAccessKey(button->text()));
+        const bool indicator = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
+        const int decoration = indicator ? button->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, button)
+                                               + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, button)
+                                         : 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
+        if (text + decoration > button->width())
+            return QStringLiteral("needs %1 px of width, has %2").arg(text + decoration).arg(button->width());
+        if (QFontMetrics(button->font()).height() > button->height())
+            return "the text is taller than the control";
+        return {};
+    }
+    return {};
+}
+
+// Where a control's text is drawn, in its parent's coordinates; empty when it shows none.
+QRect textArea(QWidget *control)
+{
+    const QFontMetrics metrics(control->font());
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        if (label->text().isEmpty())
+            return {};
+        const QRect room = label->contentsRect();
+        const int chrome = label->height() - room.height() + 2 * label->margin();
+        const int textHeight = qMin(room.height(), (label->wordWrap() ? label->heightForWidth(label->width())
+                                                                      : label->sizeHint().height()) - chrome);
+        const int textWidth = qMin(room.width(), metrics.horizontalAdvance(label->text()));
+        const int left = (label->alignment() & Qt::AlignHCenter) ? room.center().x() - textWidth / 2 : room.left();
+        return QRect(left, room.top(), textWidth, textHeight).translated(label->pos());
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        const int width = metrics.horizontalAdvance(withoutAccessKey(button->text()));
+        const QRect inside(QPoint(), button->size());
+        const bool indicator = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
+        QRect text(0, inside.center().y() - metrics.height() / 2, width, metrics.height());
+        if (indicator)
+            text.setWidth(width + 20);
+        else
+            text.moveLeft(inside.center().x() - width / 2);
+        return text.translated(button->pos());
+    }
+    return {};
+}
+
+} // namespace
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        fixture.setUp();
+        // The longest lines of normal play.
+        NewGame();
+        Level = 99;
+        MaxHealth = 999;
+        Health = 999;
+        Gold = 99999;
+        Experience = 99999;
+        WeaponDamage = 99;
+        ArmorClass = -99;
+        DragonDead = StatValue::boolean(true);
+        MonName = "Giant Toad";
+    }
+    void cleanup() { fixture.tearDown(); }
+
+    void everyCaptionFits_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char *screen : {"Title", "Story", "About", "Town", "Where", "CombatForm", "GameOver", "EndForm",
+                                   "Crypt", "Mountain", "Swamp", "Store", "Temple", "Inn"})
+            QTest::newRow(screen) << QString::fromLatin1(screen);
+    }
+
+    void everyCaptionFits()
+    {
+        QFETCH(QString, screen);
+        runtime::Screen &shown = show(screen);
+        QStringList problems;
+        const QList<QWidget *> controls = shown.findChildren<QWidget *>();
+        for (QWidget *control : controls) {
+            if (control->objectName().isEmpty() || control->objectName().startsWith("qt_"))
+                continue;
+            const QString problem = clipping(control);
+            if (!problem.isEmpty())
+                problems << control->objectName() + ": " + problem;
+        }
+        // No two texts side by side run into each other.
+        for (QWidget *a : controls)
+            for (QWidget *b : controls)
+                if (a < b && a->parentWidget() == b->parentWidget() && !a->objectName().isEmpty()
+                    && !b->objectName().isEmpty() && textArea(a).intersects(textArea(b)))
+                    problems << a->objectName() + "'s text runs into " + b->objectName() + "'s";
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
+
+private:
+    static runtime::Screen &show(const QString &name)
+    {
+        if (name == "Title") return shown<TitleScreen>();
+        if (name == "Story") return shown<StoryScreen>();
+        if (name == "About") return shown<About>();
+        if (name == "Town") return shown<Town>();
+        if (name == "Where") return shown<Where>();
+        if (name == "CombatForm") {
+            CombatForm &combat = shown<CombatForm>();
+            combat.CharHit->setCaption("You fail to run.");
+            combat.MonHit->setCaption("You are missed.");
+            return combat;
+        }
+        if (name == "GameOver") return shown<GameOver>();
+        if (name == "EndForm") return shown<EndForm>();
+        if (name == "Crypt") return shown<Crypt>();
+        if (name == "Mountain") return shown<Mountain>();
+        if (name == "Swamp") return shown<Swamp>();
+        if (name == "Store") {
+            Store &store = shown<Store>();
+            store.WeaponCheck->setChecked(true);
+            store.ArmorCheck->setChecked(true);
+            return store;
+        }
+        if (name == "Temple") return shown<Temple>();
+        return shown<Inn>();
+    }
+
+    template <class T>
+    static T &shown()
+    {
+        Form<T>().Show();
+        return Form<T>().get();
+    }
+
+    GameFixture fixture;
+};
+
+MORVATH_TEST_MAIN(TestLayout)
+#include "tst_layout.moc"
