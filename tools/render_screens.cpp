@@ -1,5 +1,5 @@
 // Renders every screen of the game into PNG files, headless, for the README.
-// Usage: render_screens OUTPUT_DIR
+// Usage: render_screens OUTPUT_DIR [--dark]   (QT_SCALE_FACTOR=2 renders at 200%)
 #include "runtime/application.h"
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
@@ -22,6 +22,8 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
 #include <QDir>
 #include <QPixmap>
 
@@ -50,6 +52,26 @@ void renderMidFight()
     Form<CombatForm>().Unload();
 }
 
+// A dark desktop theme, as a user who prefers one would have it.
+void useDarkPalette()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(60, 60, 64));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(64, 128, 200));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+    QApplication::setPalette(dark);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -58,6 +80,8 @@ int main(int argc, char *argv[])
     runtime::setUpApplication(version::ProductName, version::Version);
     outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
     QDir().mkpath(outputDir);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--dark")))
+        useDarkPalette();
     QStringList messages;
     runtime::recordMessagesInto(&messages);
 
