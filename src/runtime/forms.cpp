@@ -145,8 +145,10 @@ void unload(Screen *screen)
     screen->hide();
     books().unloaded.append(screen);
     if (wasActive && !books().closingAll)
-        if (Screen *next = activeScreen())
+        if (Screen *next = activeScreen()) {
+            next->activateWindow(); // keyboard focus goes back to it, window manager or not
             raiseActivate(*next);
+        }
 }
 
 void unloadAll()

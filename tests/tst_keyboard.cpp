@@ -1,0 +1,127 @@
+// A short game played with the keyboard alone: Tab, Enter, Esc, Space, Alt+letter and the
+// arrow keys that move within a group of options (the group is one Tab stop), typed into
+// whichever screen is active, as a player without a mouse would.
+#include "support.h"
+
+#include "runtime/rnd.h"
+#include "screens/combatform.h"
+#include "screens/crypt.h"
+#include "screens/inn.h"
+#include "screens/store.h"
+#include "screens/temple.h"
+#include "screens/title.h"
+#include "screens/town.h"
+#include "screens/where.h"
+#include "state/thispublic.h"
+
+#include <QApplication>
+
+using namespace ThisPublic;
+
+namespace {
+
+// A key typed into the active screen's window, through the window system.
+void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    runtime::Screen *screen = runtime::activeScreen();
+    QVERIFY(screen);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QTest::keyClick(screen->windowHandle(), Qt::Key(key), modifiers);
+}
+
+void alt(int key)
+{
+    type(key, Qt::AltModifier);
+}
+
+QString focused()
+{
+    QWidget *widget = runtime::activeScreen() ? runtime::activeScreen()->focusWidget() : nullptr;
+    return widget ? widget->objectName() : QString();
+}
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
+
+    void aShortGameWithTheKeyboardAlone()
+    {
+        Form<TitleScreen>().Show();
+        QCOMPARE(focused(), QStringLiteral("NewButton"));
+        type(Qt::Key_Return);
+        QVERIFY(Form<Town>().Visible());
+        QCOMPARE(focused(), QStringLiteral("InnButton"));
+
+        // The Store: armor for 100 gold.
+        alt(Qt::Key_S);
+        QCOMPARE(focused(), QStringLiteral("ArmorCheck"));
+        type(Qt::Key_Space);
+        QCOMPARE(Form<Store>()->CostLabel->text(), QStringLiteral("100"));
+        type(Qt::Key_Tab);
+        type(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("OkButton"));
+        type(Qt::Key_Return);
+        QCOMPARE_STAT(ArmorClass, StatValue(9));
+        QCOMPARE_STAT(Gold, StatValue(0));
+
+        // To the Crypt: down the places with the arrow keys, Enter to go.
+        alt(Qt::Key_L);
+        QCOMPARE(focused(), QStringLiteral("TownOption"));
+        type(Qt::Key_Down);
+        type(Qt::Key_Down);
+        QCOMPARE(focused(), QStringLiteral("CryptOption"));
+        QVERIFY(Form<Where>()->CryptOption->isChecked());
+        type(Qt::Key_Return);
+        QVERIFY(Form<Crypt>().Visible());
+
+        // A Zombie of health 1 with 19 gold, killed with one blow by Enter.
+        runtime::injectDraws({0.15f, 0.0f, 0.999f, 0.99f, 0.99f});
+        fixture.duringModal("CombatForm", [](runtime::Screen &) {
+            QCOMPARE(focused(), QStringLiteral("AttackButton"));
+            type(Qt::Key_Return);
+        });
+        alt(Qt::Key_S);
+        QCOMPARE(fixture.messages, QStringList{"You have killed the Zombie."});
+        QCOMPARE(Form<Crypt>()->GoldLabel->text(), QStringLiteral("Gold: 19"));
+        type(Qt::Key_Escape); // Leave
+        type(Qt::Key_Return); // Go, with the Town preselected
+        QVERIFY(Form<Town>().Visible());
+
+        // The Temple: not enough experience to train yet; Esc leaves.
+        alt(Qt::Key_T);
+        alt(Qt::Key_T);
+        QCOMPARE(fixture.messages.last(), QStringLiteral("You need more experience!"));
+        type(Qt::Key_Escape);
+        QVERIFY(Form<Town>().Visible());
+
+        // The Inn: choose Yes with Space, rest with Enter.
+        alt(Qt::Key_I);
+        QCOMPARE(focused(), QStringLiteral("YesOption"));
+        QVERIFY(Form<Inn>()->NoOption->isChecked());
+        type(Qt::Key_Space);
+        type(Qt::Key_Return);
+        QVERIFY(Form<Town>().Visible());
+        QCOMPARE_STAT(Gold, StatValue::single(9));
+
+        // File > Quit.
+        alt(Qt::Key_F);
+        QVERIFY_THROWS_EXCEPTION(runtime::ProgramEnded, {
+            QWidget *menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            QTest::keyClick(menu, Qt::Key_Q);
+        });
+        QCOMPARE(runtime::loadedScreenCount(), 0);
+    }
+
+private:
+    GameFixture fixture;
+};
+
+MORVATH_TEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
