@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QDir>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 QtMessageHandler defaultHandler = nullptr;
@@ -71,6 +74,36 @@ void GameFixture::tearDown()
 void GameFixture::duringModal(const QString &screen, std::function<void(runtime::Screen &)> action)
 {
     modalActions_.append({screen, std::move(action)});
+}
+
+Ending runToTheEnd(const std::function<void()> &scenario)
+{
+    int report[2];
+    if (::pipe(report) != 0)
+        return {};
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        ::alarm(120); // a scenario stuck in a loop that never ends must not hang the test
+        runtime::setEndHook([fd = report[1]] {
+            const int left = runtime::loadedScreenCount();
+            [[maybe_unused]] const auto written = ::write(fd, &left, sizeof left);
+            std::_Exit(0); // as End does, with the screens closed
+        });
+        scenario();
+        std::_Exit(3); // the scenario went on past where the program should have ended
+    }
+    ::close(report[1]);
+    Ending ending;
+    int left = -1;
+    ending.reachedEnd = ::read(report[0], &left, sizeof left) == sizeof left;
+    ending.screensLeft = left;
+    ::close(report[0]);
+    int status = 0;
+    if (::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        ending.exitStatus = WEXITSTATUS(status);
+    return ending;
 }
 
 void click(QAbstractButton *button)

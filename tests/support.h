@@ -35,6 +35,24 @@ private:
     QString previousDirectory_;
 };
 
+// How a scenario that should end the program went, run in a child process where End
+// really ends it: whether End was reached, the exit status, and how many screens were
+// still loaded after End had closed them.
+struct Ending {
+    bool reachedEnd = false;
+    int exitStatus = -1;
+    int screensLeft = -1;
+};
+Ending runToTheEnd(const std::function<void()> &scenario);
+// Checks that the scenario ends the program at once with status 0, every screen closed.
+#define QVERIFY_ENDS_THE_PROGRAM(scenario)                                                                       \
+    do {                                                                                                         \
+        const Ending ending_ = runToTheEnd([&] { scenario; });                                                   \
+        QVERIFY2(ending_.reachedEnd, "the program did not end");                                                 \
+        QCOMPARE(ending_.exitStatus, 0);                                                                         \
+        QCOMPARE(ending_.screensLeft, 0);                                                                        \
+    } while (false)
+
 // A real mouse click on a control, the way a player makes one: through its window, so a
 // screen under a modal one does not get it.
 void click(QAbstractButton *button);

@@ -351,13 +351,7 @@ private slots:
         runtime::injectDraws({0.0f, 0.0f, 0.999f, 0.0f});
         SetOrc();
         fixture.duringModal("GameOver", [](runtime::Screen &) { press(Form<GameOver>().get(), Qt::Key_Escape); });
-        bool returned = false;
-        QVERIFY_THROWS_EXCEPTION(runtime::ProgramEnded, {
-            fight([](CombatForm &combat) { click(combat.AttackButton); });
-            returned = true;
-        });
-        QVERIFY(!returned);
-        QCOMPARE(runtime::loadedScreenCount(), 0);
+        QVERIFY_ENDS_THE_PROGRAM(fight([](CombatForm &combat) { click(combat.AttackButton); }));
     }
 
     void checkDeathCountsZeroAsDeath_data()
@@ -433,8 +427,7 @@ private slots:
             else
                 click(Form<EndForm>()->OkButton);
         });
-        QVERIFY_THROWS_EXCEPTION(runtime::ProgramEnded, Form<EndForm>().ShowModal());
-        QCOMPARE(runtime::loadedScreenCount(), 0);
+        QVERIFY_ENDS_THE_PROGRAM(Form<EndForm>().ShowModal());
     }
 
 private:

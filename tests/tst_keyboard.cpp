@@ -111,12 +111,9 @@ private slots:
 
         // File > Quit.
         alt(Qt::Key_F);
-        QVERIFY_THROWS_EXCEPTION(runtime::ProgramEnded, {
-            QWidget *menu = QApplication::activePopupWidget();
-            QVERIFY(menu);
-            QTest::keyClick(menu, Qt::Key_Q);
-        });
-        QCOMPARE(runtime::loadedScreenCount(), 0);
+        QWidget *menu = QApplication::activePopupWidget();
+        QVERIFY(menu);
+        QVERIFY_ENDS_THE_PROGRAM(QTest::keyClick(menu, Qt::Key_Q));
     }
 
 private:

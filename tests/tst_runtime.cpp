@@ -269,14 +269,11 @@ private slots:
     {
         Form<A>().Show();
         Form<B>().Show();
-        bool ranOn = false;
-        Form<A>()->onFirst = [&] {
+        Form<A>()->onFirst = [] {
             runtime::End();
-            ranOn = true;
+            std::_Exit(4); // the handler went on
         };
-        QVERIFY_THROWS_EXCEPTION(runtime::ProgramEnded, click(Form<A>()->First));
-        QVERIFY(!ranOn);
-        QCOMPARE(runtime::loadedScreenCount(), 0);
+        QVERIFY_ENDS_THE_PROGRAM(click(Form<A>()->First));
     }
 
     void endLeavesTheProcessWithStatusZero()

@@ -385,8 +385,7 @@ private slots:
         visitInn();
         QVERIFY(Form<Inn>()->GoHomeButton->isEnabled());
         fixture.duringModal("EndForm", [](runtime::Screen &) { click(Form<EndForm>()->OkButton); });
-        QVERIFY_THROWS_EXCEPTION(runtime::ProgramEnded, click(Form<Inn>()->GoHomeButton));
-        QCOMPARE(runtime::loadedScreenCount(), 0);
+        QVERIFY_ENDS_THE_PROGRAM(click(Form<Inn>()->GoHomeButton));
         QCOMPARE(fixture.messages, QStringList({"You have killed the Giant Toad.", "You have killed the Lich.",
                                                 "The Lich is allready dead.", "You have killed the Red Dragon."}));
     }

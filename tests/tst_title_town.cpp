@@ -195,10 +195,9 @@ private slots:
                                            : static_cast<runtime::Screen &>(Form<TitleScreen>().get());
         QAction *quit = fromTown ? Form<Town>()->mnuFileQuit : Form<TitleScreen>()->mnuFileQuit;
         if (byCloseRequest)
-            QVERIFY_THROWS_EXCEPTION(runtime::ProgramEnded, screen.close());
+            QVERIFY_ENDS_THE_PROGRAM(screen.close());
         else
-            QVERIFY_THROWS_EXCEPTION(runtime::ProgramEnded, quit->trigger());
-        QCOMPARE(runtime::loadedScreenCount(), 0);
+            QVERIFY_ENDS_THE_PROGRAM(quit->trigger());
         QVERIFY(!QFile::exists(savefile::FileName));
     }
 

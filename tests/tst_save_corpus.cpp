@@ -1,0 +1,38 @@
+// The fuzzer's seed corpus as an ordinary test: every valid save is accepted, every damaged
+// one refused, and the reader keeps its promise on each.
+#include "support.h"
+
+#include "../fuzz/save_reader_check.h"
+
+#include <QDir>
+#include <QFile>
+
+class TestSaveCorpus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void corpusFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir corpus(QStringLiteral(MORVATH_FUZZ_CORPUS));
+        const QStringList files = corpus.entryList(QDir::Files, QDir::Name);
+        QVERIFY(files.size() >= 10);
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(file)) << corpus.filePath(file);
+    }
+
+    void corpusFile()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const bool accepted = checkSaveReader(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                              std::size_t(bytes.size()));
+        QCOMPARE(accepted, QFileInfo(path).fileName().startsWith("valid-"));
+    }
+};
+
+MORVATH_TEST_MAIN(TestSaveCorpus)
+#include "tst_save_corpus.moc"
