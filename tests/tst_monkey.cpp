@@ -1,0 +1,258 @@
+// Thousands of random actions through the real screens, with the game's rules checked after
+// every one. Set MORVATH_MONKEY_SEED to replay a failing run; MORVATH_MONKEY_ACTIONS to play
+// more or fewer actions.
+#include "support.h"
+
+#include "screens/endform.h"
+#include "screens/gameover.h"
+#include "screens/inn.h"
+#include "screens/title.h"
+#include "screens/town.h"
+#include "state/thispublic.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+
+#include <random>
+
+using namespace ThisPublic;
+
+namespace {
+
+const QStringList playScreens = {"Title", "Town", "Where", "Crypt", "Mountain", "Swamp", "Store", "Temple", "Inn"};
+
+// Every text a message box of the game can show.
+const QRegularExpression gameMessage(QStringLiteral(
+    "^(You found \\d+\\.|You found nothing of interest\\.|You find nothing of interest\\.|"
+    "The coffin was trapped and you lost [123] health\\.|"
+    "Inside the coffin was a skeleton\rwho rises and attacks you\\.|The coffin was empty\\.|"
+    "The Lich is allready dead\\.|The Giant Toad is allready dead\\.|You found 1,000 Gold!|"
+    "You die in a cavein\\.|You find nothing in the mines\\.|The water made you feel sick\\.|"
+    "The water tasted fine\\.|The water made you feel better\\.|"
+    "You have killed the (Orc|Troll|Zombie|Giant Toad|Lich|Red Dragon|Mad Dwarf|Bat|Skeleton|Goblin)\\.|"
+    "You have been killed by the (Orc|Troll|Zombie|Giant Toad|Lich|Red Dragon|Mad Dwarf|Bat|Skeleton|Goblin)\\.|"
+    "You have escaped\\.|You have died\\.|You don't have enough Gold!|You need more experience!|"
+    "There is no saved game\\.|The saved game is damaged and was not loaded\\.|The game could not be saved\\.)$"));
+
+// Controls whose press ends the program; the ending has tests of its own, and the monkey
+// plays on.
+bool endsTheProgram(QObject *control)
+{
+    const QString screen = control->parent() ? control->property("screen").toString() : QString();
+    return control->objectName() == "mnuFileQuit" || (screen == "GameOver" && control->objectName() == "Quit")
+           || (screen == "EndForm" && control->objectName() == "OkButton");
+}
+
+class Monkey
+{
+public:
+    Monkey(GameFixture &fixture, quint32 seed, int actions) : fixture_(fixture), random_(seed), target_(actions) {}
+
+    void play()
+    {
+        runtime::setModalStartHook([this](runtime::Screen &screen) { playInside(screen); });
+        restart();
+        while (!finished())
+            step();
+    }
+
+    static quint32 seed()
+    {
+        return qEnvironmentVariableIsSet("MORVATH_MONKEY_SEED") ? quint32(qEnvironmentVariableIntValue("MORVATH_MONKEY_SEED"))
+                                                                : 20261213;
+    }
+
+    int actionsDone() const { return done_; }
+
+private:
+    bool finished() const { return done_ >= target_ || QTest::currentTestFailed(); }
+
+    // A modal screen runs its own loop: the player goes on acting inside it.
+    void playInside(runtime::Screen &screen)
+    {
+        modals_.append(&screen);
+        while (!finished() && runtime::isShown(&screen))
+            step();
+        modals_.removeLast();
+        if (finished() && !stopping_) {
+            stopping_ = true; // what is checked from here on is the run being wound up
+            runtime::unloadAll(); // leave every loop so the run can end
+        }
+    }
+
+    void restart()
+    {
+        runtime::unloadAll();
+        Form<TitleScreen>().Show();
+        click(Form<TitleScreen>()->NewButton);
+        caveIn_ = false;
+    }
+
+    void step()
+    {
+        runtime::Screen *screen = runtime::activeScreen();
+        if (!screen) {
+            QTest::qFail(qPrintable(failure("no screen is active")), __FILE__, __LINE__);
+            return;
+        }
+        ++done_;
+        if (screen->objectName() == "EndForm") { // only the ending's Ok is left: start again
+            lastAction_ = "a new game after the ending";
+            restart();
+        } else {
+            act(*screenToActOn(*screen));
+        }
+        if (modals_.isEmpty() && done_ % 50 == 0)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // An action that closed a modal screen is still unwinding (the death routine has yet to
+        // close the wild place): the rules hold again once the action that opened it returns.
+        if (!stopping_ && (modals_.isEmpty() || runtime::isShown(modals_.last())))
+            check();
+    }
+
+    // Now and then the player clicks another screen that takes input (after a cave-in).
+    runtime::Screen *screenToActOn(runtime::Screen &active)
+    {
+        if (QApplication::activeModalWidget() || chance(9))
+            return &active;
+        QList<runtime::Screen *> others;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *screen = qobject_cast<runtime::Screen *>(window); screen && screen != &active && runtime::isShown(screen))
+                others << screen;
+        if (others.isEmpty())
+            return &active;
+        runtime::Screen *other = others[pick(others.size())];
+        runtime::windowActivated(other);
+        return other;
+    }
+
+    void act(runtime::Screen &screen)
+    {
+        QList<QObject *> choices;
+        for (QWidget *control : screen.findChildren<QWidget *>()) {
+            control->setProperty("screen", screen.objectName());
+            const bool pressable = qobject_cast<QAbstractButton *>(control) || qobject_cast<runtime::CaptionLabel *>(control);
+            if (pressable && control->isVisible() && control->isEnabled() && !endsTheProgram(control))
+                choices << control;
+        }
+        if (QMenuBar *bar = screen.menuBar())
+            for (QAction *menu : bar->actions())
+                for (QAction *item : menu->menu()->actions())
+                    if (!endsTheProgram(item))
+                        choices << item;
+        const bool escEnds = screen.cancelButton() && endsTheProgram(screen.cancelButton());
+        const bool enterEnds = screen.defaultButton() && endsTheProgram(screen.defaultButton());
+        const int keys = 2;
+        const int choice = pick(int(choices.size()) + keys);
+        if (choice == choices.size()) {
+            if (enterEnds)
+                return act(screen);
+            lastAction_ = screen.objectName() + ": Enter";
+            press(screen, Qt::Key_Return);
+        } else if (choice == choices.size() + 1) {
+            if (escEnds)
+                return act(screen);
+            lastAction_ = screen.objectName() + ": Esc";
+            press(screen, Qt::Key_Escape);
+        } else if (auto *item = qobject_cast<QAction *>(choices[choice])) {
+            lastAction_ = screen.objectName() + ": menu " + item->objectName();
+            item->trigger();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(choices[choice])) {
+            lastAction_ = screen.objectName() + ": " + button->objectName();
+            click(button);
+        } else {
+            auto *label = static_cast<QWidget *>(choices[choice]);
+            lastAction_ = screen.objectName() + ": label " + label->objectName();
+            QTest::mouseClick(label, Qt::LeftButton);
+        }
+    }
+
+    void check()
+    {
+        for (; messagesSeen_ < fixture_.messages.size(); ++messagesSeen_) {
+            const QString &message = fixture_.messages[messagesSeen_];
+            if (!gameMessage.match(message).hasMatch())
+                return QTest::qFail(qPrintable(failure("a message that is not the game's: " + message)), __FILE__, __LINE__);
+            caveIn_ |= message == "You die in a cavein.";
+        }
+        int shown = 0;
+        QStringList names;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *screen = qobject_cast<runtime::Screen *>(window); screen && runtime::isShown(screen)) {
+                shown += playScreens.contains(screen->objectName()) ? 1 : 0;
+                names << screen->objectName();
+            }
+        if (shown == 1 && !Form<GameOver>().Visible()) // the cave-in's second screen is gone
+            caveIn_ = false;
+        // A cave-in leaves the Mountain open beside the game-over screen, whose Restart and Restore
+        // show the Town beside whatever else is open: only then is more than one screen shown.
+        if (shown < 1 || (shown > 1 && !caveIn_))
+            return QTest::qFail(qPrintable(failure(QStringLiteral("%1 play screens are shown (%2)").arg(shown).arg(names.join(", ")))), __FILE__, __LINE__);
+        if (runtime::loadedScreenCount() > 14 || QApplication::allWidgets().size() > 1500)
+            return QTest::qFail(qPrintable(failure(QStringLiteral("%1 screens and %2 widgets alive")
+                                                       .arg(runtime::loadedScreenCount())
+                                                       .arg(QApplication::allWidgets().size()))),
+                                __FILE__, __LINE__);
+        if (runtime::activeScreen() == &Form<Town>().get()) {
+            const QStringList lines = {Form<Town>()->LevelLabel->text(), Form<Town>()->HealthLabel->text(),
+                                       Form<Town>()->GoldLabel->text()};
+            const QStringList expected = {"Level: " + Level.toText(),
+                                          "Health: " + MaxHealth.toText() + "/" + Health.toText(),
+                                          "Gold: " + Gold.toText()};
+            if (lines != expected)
+                return QTest::qFail(qPrintable(failure("the Town shows " + lines.join(", ") + " for " + expected.join(", "))),
+                                    __FILE__, __LINE__);
+        }
+    }
+
+    QString failure(const QString &what) const
+    {
+        return QStringLiteral("%1, at action %2 (%3); replay with MORVATH_MONKEY_SEED=%4")
+            .arg(what).arg(done_).arg(lastAction_).arg(seed());
+    }
+
+
+    int pick(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random_)); }
+    bool chance(int tenths) { return pick(10) < tenths; }
+
+    GameFixture &fixture_;
+    std::mt19937 random_;
+    int target_;
+    int done_ = 0;
+    qsizetype messagesSeen_ = 0;
+    bool caveIn_ = false;
+    QString lastAction_ = "the start";
+    QList<runtime::Screen *> modals_;
+    bool stopping_ = false;
+};
+
+} // namespace
+
+class TestMonkey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
+
+    void randomPlayKeepsTheRules()
+    {
+        const int actions = qEnvironmentVariableIsSet("MORVATH_MONKEY_ACTIONS")
+                                ? qEnvironmentVariableIntValue("MORVATH_MONKEY_ACTIONS") : 20000;
+        Monkey monkey(fixture, Monkey::seed(), actions);
+        monkey.play();
+        qInfo() << "seed" << Monkey::seed() << "played" << monkey.actionsDone() << "actions;"
+                << fixture.messages.size() << "messages";
+        QVERIFY(monkey.actionsDone() >= actions);
+    }
+
+private:
+    GameFixture fixture;
+};
+
+MORVATH_TEST_MAIN(TestMonkey)
+#include "tst_monkey.moc"
