@@ -4,8 +4,26 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QProxyStyle>
 
 namespace runtime {
+namespace {
+
+// Qt's menu bar asks the style for the icon of its overflow button, and reading that one
+// small picture makes Qt load every image-format plugin (about 1 MiB, and time, at start-up).
+// The button never shows on these fixed-size screens, so it goes without an icon.
+class GameStyle : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+            return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+} // namespace
 
 void setUpApplication(const char *name, const char *version)
 {
@@ -13,6 +31,7 @@ void setUpApplication(const char *name, const char *version)
     QApplication::setApplicationDisplayName(QString::fromLatin1(name));
     QApplication::setApplicationVersion(QString::fromLatin1(version));
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new GameStyle);
     // The game names two Windows fonts: use the installed look-alikes where there are some.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
