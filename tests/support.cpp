@@ -4,6 +4,20 @@
 #include "runtime/application.h"
 #include "runtime/messagebox.h"
 #include "runtime/rnd.h"
+#include "screens/about.h"
+#include "screens/combatform.h"
+#include "screens/crypt.h"
+#include "screens/endform.h"
+#include "screens/gameover.h"
+#include "screens/inn.h"
+#include "screens/mountain.h"
+#include "screens/store.h"
+#include "screens/story.h"
+#include "screens/swamp.h"
+#include "screens/temple.h"
+#include "screens/title.h"
+#include "screens/town.h"
+#include "screens/where.h"
 #include "state/thispublic.h"
 
 #include <QApplication>
@@ -104,6 +118,38 @@ Ending runToTheEnd(const std::function<void()> &scenario)
     if (::waitpid(child, &status, 0) == child && WIFEXITED(status))
         ending.exitStatus = WEXITSTATUS(status);
     return ending;
+}
+
+QStringList allScreenNames()
+{
+    return {"Title", "Story", "About", "Town", "Where", "CombatForm", "GameOver", "EndForm",
+            "Crypt", "Mountain", "Swamp", "Store", "Temple", "Inn"};
+}
+
+namespace {
+
+template <class T>
+runtime::Screen &shown()
+{
+    Form<T>().Show();
+    return Form<T>().get();
+}
+
+} // namespace
+
+runtime::Screen &showScreen(const QString &name)
+{
+    const QHash<QString, std::function<runtime::Screen &()>> screens = {
+        {"Title", shown<TitleScreen>}, {"Story", shown<StoryScreen>}, {"About", shown<About>},
+        {"Town", shown<Town>},         {"Where", shown<Where>},        {"GameOver", shown<GameOver>},
+        {"EndForm", shown<EndForm>},   {"Crypt", shown<Crypt>},        {"Mountain", shown<Mountain>},
+        {"Swamp", shown<Swamp>},       {"Store", shown<Store>},        {"Temple", shown<Temple>},
+        {"Inn", shown<Inn>},
+        {"CombatForm", [] () -> runtime::Screen & {
+             ThisPublic::SetOrc();
+             return shown<CombatForm>();
+         }}};
+    return screens.value(name)();
 }
 
 void click(QAbstractButton *button)

@@ -53,6 +53,11 @@ Ending runToTheEnd(const std::function<void()> &scenario);
         QCOMPARE(ending_.screensLeft, 0);                                                                        \
     } while (false)
 
+// The fourteen screens by name, and each shown as play would show it (the encounter
+// screen against an Orc).
+QStringList allScreenNames();
+runtime::Screen &showScreen(const QString &name);
+
 // A real mouse click on a control, the way a player makes one: through its window, so a
 // screen under a modal one does not get it.
 void click(QAbstractButton *button);

@@ -30,11 +30,6 @@ using namespace ThisPublic;
 
 namespace {
 
-QString withoutAccessKey(QString caption)
-{
-    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-}
-
 void collect(QAccessibleInterface *node, QSet<QObject *> &reached, QHash<QObject *, QAccessibleInterface *> &nodes)
 {
     if (!node)
@@ -56,11 +51,11 @@ struct Expected {
 Expected expectedFor(QWidget *control)
 {
     if (auto *radio = qobject_cast<QRadioButton *>(control))
-        return {QAccessible::RadioButton, withoutAccessKey(radio->text())};
+        return {QAccessible::RadioButton, runtime::withoutAccessKey(radio->text())};
     if (auto *box = qobject_cast<QCheckBox *>(control))
-        return {QAccessible::CheckBox, withoutAccessKey(box->text())};
+        return {QAccessible::CheckBox, runtime::withoutAccessKey(box->text())};
     if (auto *button = qobject_cast<QPushButton *>(control))
-        return {QAccessible::Button, withoutAccessKey(button->text())};
+        return {QAccessible::Button, runtime::withoutAccessKey(button->text())};
     if (auto *frame = qobject_cast<QGroupBox *>(control))
         return {QAccessible::Grouping, frame->title()};
     if (auto *label = qobject_cast<QLabel *>(control))
@@ -86,15 +81,16 @@ private slots:
     void everyControlIsNamedWithItsRoleAndState_data()
     {
         QTest::addColumn<QString>("screen");
-        for (const char *screen : {"Title", "Story", "About", "Town", "Where", "CombatForm", "GameOver", "EndForm",
-                                   "Crypt", "Mountain", "Swamp", "Store", "Temple", "Inn"})
-            QTest::newRow(screen) << QString::fromLatin1(screen);
+        for (const QString &screen : allScreenNames())
+            QTest::newRow(qPrintable(screen)) << screen;
     }
 
     void everyControlIsNamedWithItsRoleAndState()
     {
         QFETCH(QString, screen);
-        runtime::Screen &shown = show(screen);
+        runtime::Screen &shown = showScreen(screen);
+        if (auto *store = dynamic_cast<Store *>(&shown))
+            store->WeaponCheck->setChecked(true); // one box ticked, one not
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&shown);
         QVERIFY(window);
         QCOMPARE(window->text(QAccessible::Name), shown.windowTitle());
@@ -167,38 +163,6 @@ private slots:
     }
 
 private:
-    static runtime::Screen &show(const QString &name)
-    {
-        if (name == "Title") return shown<TitleScreen>();
-        if (name == "Story") return shown<StoryScreen>();
-        if (name == "About") return shown<About>();
-        if (name == "Town") return shown<Town>();
-        if (name == "Where") return shown<Where>();
-        if (name == "CombatForm") {
-            SetOrc();
-            return shown<CombatForm>();
-        }
-        if (name == "GameOver") return shown<GameOver>();
-        if (name == "EndForm") return shown<EndForm>();
-        if (name == "Crypt") return shown<Crypt>();
-        if (name == "Mountain") return shown<Mountain>();
-        if (name == "Swamp") return shown<Swamp>();
-        if (name == "Store") {
-            Store &store = shown<Store>();
-            store.WeaponCheck->setChecked(true);
-            return store;
-        }
-        if (name == "Temple") return shown<Temple>();
-        return shown<Inn>();
-    }
-
-    template <class T>
-    static T &shown()
-    {
-        Form<T>().Show();
-        return Form<T>().get();
-    }
-
     GameFixture fixture;
 };
 

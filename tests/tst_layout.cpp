@@ -25,11 +25,6 @@ using namespace ThisPublic;
 
 namespace {
 
-QString withoutAccessKey(QString caption)
-{
-    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-}
-
 // Why a control does not hold its text, or nothing when it does.
 QString clipping(QWidget *control)
 {
@@ -52,7 +47,7 @@ QString clipping(QWidget *control)
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         QStyleOptionButton option;
         option.initFrom(button);
-        const int text = QFontMetrics(button->font()).horizontalAdvance(withoutAccessKey(button->text()));
+        const int text = QFontMetrics(button->font()).horizontalAdvance(runtime::withoutAccessKey(button->text()));
         const bool indicator = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
         const int decoration = indicator ? button->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, button)
                                                + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, button)
@@ -82,7 +77,7 @@ QRect textArea(QWidget *control)
         return QRect(left, room.top(), textWidth, textHeight).translated(label->pos());
     }
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-        const int width = metrics.horizontalAdvance(withoutAccessKey(button->text()));
+        const int width = metrics.horizontalAdvance(runtime::withoutAccessKey(button->text()));
         const QRect inside(QPoint(), button->size());
         const bool indicator = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
         QRect text(0, inside.center().y() - metrics.height() / 2, width, metrics.height());
@@ -115,22 +110,28 @@ private slots:
         WeaponDamage = 99;
         ArmorClass = -99;
         DragonDead = StatValue::boolean(true);
-        MonName = "Giant Toad";
     }
     void cleanup() { fixture.tearDown(); }
 
     void everyCaptionFits_data()
     {
         QTest::addColumn<QString>("screen");
-        for (const char *screen : {"Title", "Story", "About", "Town", "Where", "CombatForm", "GameOver", "EndForm",
-                                   "Crypt", "Mountain", "Swamp", "Store", "Temple", "Inn"})
-            QTest::newRow(screen) << QString::fromLatin1(screen);
+        for (const QString &screen : allScreenNames())
+            QTest::newRow(qPrintable(screen)) << screen;
     }
 
     void everyCaptionFits()
     {
         QFETCH(QString, screen);
-        runtime::Screen &shown = show(screen);
+        runtime::Screen &shown = showScreen(screen);
+        if (auto *combat = dynamic_cast<CombatForm *>(&shown)) {
+            combat->MonLabel->setCaption("Creatrue: Giant Toad");
+            combat->CharHit->setCaption("You fail to run.");
+            combat->MonHit->setCaption("You are missed.");
+        } else if (auto *store = dynamic_cast<Store *>(&shown)) {
+            store->WeaponCheck->setChecked(true);
+            store->ArmorCheck->setChecked(true);
+        }
         QStringList problems;
         const QList<QWidget *> controls = shown.findChildren<QWidget *>();
         for (QWidget *control : controls) {
@@ -150,41 +151,6 @@ private slots:
     }
 
 private:
-    static runtime::Screen &show(const QString &name)
-    {
-        if (name == "Title") return shown<TitleScreen>();
-        if (name == "Story") return shown<StoryScreen>();
-        if (name == "About") return shown<About>();
-        if (name == "Town") return shown<Town>();
-        if (name == "Where") return shown<Where>();
-        if (name == "CombatForm") {
-            CombatForm &combat = shown<CombatForm>();
-            combat.CharHit->setCaption("You fail to run.");
-            combat.MonHit->setCaption("You are missed.");
-            return combat;
-        }
-        if (name == "GameOver") return shown<GameOver>();
-        if (name == "EndForm") return shown<EndForm>();
-        if (name == "Crypt") return shown<Crypt>();
-        if (name == "Mountain") return shown<Mountain>();
-        if (name == "Swamp") return shown<Swamp>();
-        if (name == "Store") {
-            Store &store = shown<Store>();
-            store.WeaponCheck->setChecked(true);
-            store.ArmorCheck->setChecked(true);
-            return store;
-        }
-        if (name == "Temple") return shown<Temple>();
-        return shown<Inn>();
-    }
-
-    template <class T>
-    static T &shown()
-    {
-        Form<T>().Show();
-        return Form<T>().get();
-    }
-
     GameFixture fixture;
 };
 

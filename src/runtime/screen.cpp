@@ -21,17 +21,16 @@ int twipsToPixels(int twips)
     return (twips + 7) / 15;
 }
 
+QString withoutAccessKey(QString caption)
+{
+    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
 namespace {
 
 QRect pixels(Twips at)
 {
     return {twipsToPixels(at.left), twipsToPixels(at.top), twipsToPixels(at.width), twipsToPixels(at.height)};
-}
-
-// A caption's "&" marks the access key; assistive tools read the caption without it.
-QString withoutAccessKey(QString caption)
-{
-    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
 }
 
 // An access key presses its control at once (Qt's own animates a click that lands

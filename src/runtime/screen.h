@@ -28,6 +28,8 @@ struct Twips {
     int left, top, width, height;
 };
 int twipsToPixels(int twips);
+// A caption as it reads aloud: the "&" that marks its access key taken out.
+QString withoutAccessKey(QString caption);
 
 // A label: plain text that wraps within its width, clickable, optionally AutoSize.
 class CaptionLabel : public QLabel
