@@ -28,7 +28,6 @@ public:
 void setUpApplication(const char *name, const char *version)
 {
     QApplication::setApplicationName(QString::fromLatin1(name));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(name));
     QApplication::setApplicationVersion(QString::fromLatin1(version));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new GameStyle);
