@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QProxyStyle>
+#include <QStyle>
 
 namespace runtime {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 class GameStyle : public QProxyStyle
 {
 public:
+    using QProxyStyle::QProxyStyle;
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
     {
         if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
@@ -30,7 +33,7 @@ void setUpApplication(const char *name, const char *version)
     QApplication::setApplicationName(QString::fromLatin1(name));
     QApplication::setApplicationVersion(QString::fromLatin1(version));
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(new GameStyle);
+    QApplication::setStyle(new GameStyle(QApplication::style()->name())); // the desktop's or user's style
     // The game names two Windows fonts: use the installed look-alikes where there are some.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
