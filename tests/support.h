@@ -37,7 +37,8 @@ private:
 
 // How a scenario that should end the program went, run in a child process where End
 // really ends it: whether End was reached, the exit status, and how many screens were
-// still loaded after End had closed them.
+// still loaded after End had closed them. Needs the offscreen platform: an X connection
+// does not survive fork.
 struct Ending {
     bool reachedEnd = false;
     int exitStatus = -1;
