@@ -51,7 +51,11 @@ void GameFixture::setUp()
     messages.clear();
     modalActions_.clear();
     runtime::recordMessagesInto(&messages);
-    runtime::setEndHook([] { throw runtime::ProgramEnded{}; });
+    // A test that ends the program where it should not is stopped where it is.
+    runtime::setEndHook([] {
+        QTest::qFail("the program ended", __FILE__, __LINE__);
+        throw runtime::ProgramEnded{};
+    });
     runtime::setModalStartHook([this](runtime::Screen &screen) {
         const auto scripted = std::find_if(modalActions_.begin(), modalActions_.end(),
                                            [&](const auto &entry) { return entry.first == screen.objectName(); });

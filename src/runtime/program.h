@@ -11,8 +11,9 @@ namespace runtime {
 // Thrown by the test seam in place of ending the process.
 struct ProgramEnded {};
 
-// Test seam: called by End after every screen is closed, instead of ending the
-// process; it must not return (tests throw ProgramEnded). Pass nullptr to restore.
+// Test seam: called by End after every screen is closed, instead of ending the process.
+// It must not return: the tests' hooks exit a child process, or throw ProgramEnded to stop
+// a test that ended the program unexpectedly. Pass nullptr to restore.
 void setEndHook(std::function<void()> hook);
 
 } // namespace runtime

@@ -21,8 +21,6 @@ class QAction;
 
 namespace runtime {
 
-class FormSlot;
-
 // Left, top, width and height in twips (1/1440 inch); 15 twips make one logical pixel.
 struct Twips {
     int left, top, width, height;
@@ -65,7 +63,6 @@ public:
 
     QPushButton *defaultButton() const { return defaultButton_; }
     QPushButton *cancelButton() const { return cancelButton_; }
-    QList<QWidget *> tabOrder() const { return tabOrder_; }
     QMenuBar *menuBar() const { return menuBar_; }
     bool isUnloaded() const { return unloaded_; }
 
