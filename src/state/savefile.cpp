@@ -44,7 +44,7 @@ LoadResult LoadGame()
         return LoadResult::NoSavedGame;
     if (!file.open(QIODevice::ReadOnly))
         return LoadResult::Damaged;
-    const QByteArray content = file.readAll();
+    const QByteArray content = file.read(savefile::RecordSize * savefile::RecordCount);
     // An empty file is what older versions left behind when loading with no saved game.
     if (content.isEmpty())
         return LoadResult::NoSavedGame;
@@ -87,7 +87,7 @@ bool SaveGame()
     }
     if (!file.commit())
         return false;
-    syncDirectoryOf(path);
+    syncDirectoryOf(path); // makes the rename last through a power cut; the save is in place either way
     return true;
 }
 
