@@ -21,6 +21,7 @@
 #include "state/thispublic.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QDir>
 
 #include <sys/wait.h>
@@ -154,6 +155,25 @@ runtime::Screen &showScreen(const QString &name)
              return shown<CombatForm>();
          }}};
     return screens.value(name)();
+}
+
+QStringList statLines(StatsScreen &screen)
+{
+    return {screen.LevelLabel->text(), screen.HealthLabel->text(), screen.GoldLabel->text()};
+}
+
+QStringList loadedScreens()
+{
+    QStringList order = {"Crypt", "Mountain", "Swamp", "CombatForm", "GameOver", "Where", "Town"};
+    for (const QString &name : allScreenNames())
+        if (!order.contains(name))
+            order << name;
+    QMap<int, QString> loaded;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *screen = qobject_cast<runtime::Screen *>(window); screen && !screen->isUnloaded())
+            loaded.insert(int(order.indexOf(screen->objectName())),
+                          screen->objectName() + (runtime::isShown(screen) ? "" : " (hidden)"));
+    return loaded.values();
 }
 
 void click(QAbstractButton *button)

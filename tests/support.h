@@ -5,6 +5,7 @@
 #include "runtime/forms.h"
 #include "runtime/program.h"
 #include "runtime/screen.h"
+#include "screens/statsframe.h"
 #include "state/statvalue.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,14 @@
 
 #include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(StatValue)
+
+// Values of each kind, short enough for tables of cases.
+inline StatValue I(int v) { return StatValue::integer(std::int16_t(v)); }
+inline StatValue L(int v) { return StatValue::longInteger(v); }
+inline StatValue S(float v) { return StatValue::single(v); }
+inline StatValue D(double v) { return StatValue::doubleValue(v); }
 
 class GameFixture
 {
@@ -58,6 +67,11 @@ Ending runToTheEnd(const std::function<void()> &scenario);
 // screen against an Orc).
 QStringList allScreenNames();
 runtime::Screen &showScreen(const QString &name);
+
+// The level, health and gold lines a screen's Stats frame shows, top to bottom.
+QStringList statLines(StatsScreen &screen);
+// The screens loaded now, wild places first, marked " (hidden)" when loaded but not shown.
+QStringList loadedScreens();
 
 // A real mouse click on a control, the way a player makes one: through its window, so a
 // screen under a modal one does not get it.

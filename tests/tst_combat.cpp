@@ -16,12 +16,7 @@
 
 using namespace ThisPublic;
 
-Q_DECLARE_METATYPE(StatValue)
-
 namespace {
-
-StatValue I(int v) { return StatValue::integer(std::int16_t(v)); }
-StatValue S(float v) { return StatValue::single(v); }
 
 using Setter = void (*)();
 const QMap<QString, Setter> setters = {
@@ -310,7 +305,7 @@ private slots:
         }
         NewGame();
         Health = 3;
-        showPlace(place);
+        showScreen(place);
         runtime::injectDraws({0.0f, 0.0f, 0.999f, 0.99f}); // Orc health 1; miss; its hit does 5
         SetOrc();
         fixture.duringModal("GameOver", [&](runtime::Screen &screen) {
@@ -442,30 +437,6 @@ private:
             }
         });
         Form<CombatForm>().ShowModal();
-    }
-
-    static void showPlace(const QString &place)
-    {
-        if (place == "Crypt")
-            Form<Crypt>().Show();
-        else if (place == "Swamp")
-            Form<Swamp>().Show();
-        else
-            Form<Mountain>().Show();
-    }
-
-    static QStringList loadedScreens()
-    {
-        QStringList names;
-        if (Form<Crypt>().Loaded()) names << "Crypt";
-        if (Form<Mountain>().Loaded()) names << "Mountain";
-        if (Form<Swamp>().Loaded()) names << "Swamp";
-        if (Form<CombatForm>().Loaded()) names << "CombatForm";
-        if (Form<GameOver>().Loaded()) names << "GameOver";
-        if (Form<Town>().Loaded()) names << "Town";
-        if (runtime::loadedScreenCount() != names.size())
-            names << QStringLiteral("%1 others").arg(runtime::loadedScreenCount() - names.size());
-        return names;
     }
 
     GameFixture fixture;

@@ -41,7 +41,8 @@ const QRegularExpression gameMessage(QStringLiteral(
 // plays on.
 bool endsTheProgram(QObject *control)
 {
-    const QString screen = control->parent() ? control->property("screen").toString() : QString();
+    const auto *widget = qobject_cast<QWidget *>(control);
+    const QString screen = widget ? widget->window()->objectName() : QString();
     return control->objectName() == "mnuFileQuit" || (screen == "GameOver" && control->objectName() == "Quit")
            || (screen == "EndForm" && control->objectName() == "OkButton");
 }
@@ -133,7 +134,6 @@ private:
     {
         QList<QObject *> choices;
         for (QWidget *control : screen.findChildren<QWidget *>()) {
-            control->setProperty("screen", screen.objectName());
             const bool pressable = qobject_cast<QAbstractButton *>(control) || qobject_cast<runtime::CaptionLabel *>(control);
             if (pressable && control->isVisible() && control->isEnabled() && !endsTheProgram(control))
                 choices << control;

@@ -15,8 +15,6 @@
 
 using namespace ThisPublic;
 
-Q_DECLARE_METATYPE(StatValue)
-
 namespace {
 
 QByteArray readSave()

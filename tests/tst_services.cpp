@@ -20,14 +20,7 @@
 
 using namespace ThisPublic;
 
-Q_DECLARE_METATYPE(StatValue)
-
 namespace {
-
-QStringList statLines(StatsScreen &screen)
-{
-    return {screen.LevelLabel->text(), screen.HealthLabel->text(), screen.GoldLabel->text()};
-}
 
 void tick(QCheckBox *box)
 {

@@ -9,17 +9,6 @@
 
 using namespace ThisPublic;
 
-Q_DECLARE_METATYPE(StatValue)
-
-namespace {
-
-StatValue I(int v) { return StatValue::integer(std::int16_t(v)); }
-StatValue L(int v) { return StatValue::longInteger(v); }
-StatValue S(float v) { return StatValue::single(v); }
-StatValue D(double v) { return StatValue::doubleValue(v); }
-
-} // namespace
-
 class TestStatValue : public QObject
 {
     Q_OBJECT

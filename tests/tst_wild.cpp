@@ -27,30 +27,6 @@ float rollingFromZero(int k, int n)
     return (float(k) + 0.5f) / float(n);
 }
 
-QStringList statLines(StatsScreen &screen)
-{
-    return {screen.LevelLabel->text(), screen.HealthLabel->text(), screen.GoldLabel->text()};
-}
-
-QStringList loadedPlaces()
-{
-    QStringList names;
-    auto note = [&](const char *name, bool loaded, bool visible) {
-        if (loaded)
-            names << QString::fromLatin1(name) + (visible ? "" : " (hidden)");
-    };
-    note("Crypt", Form<Crypt>().Loaded(), Form<Crypt>().Visible());
-    note("Mountain", Form<Mountain>().Loaded(), Form<Mountain>().Visible());
-    note("Swamp", Form<Swamp>().Loaded(), Form<Swamp>().Visible());
-    note("CombatForm", Form<CombatForm>().Loaded(), Form<CombatForm>().Visible());
-    note("GameOver", Form<GameOver>().Loaded(), Form<GameOver>().Visible());
-    note("Where", Form<Where>().Loaded(), Form<Where>().Visible());
-    note("Town", Form<Town>().Loaded(), Form<Town>().Visible());
-    if (runtime::loadedScreenCount() != names.size())
-        names << QStringLiteral("%1 others").arg(runtime::loadedScreenCount() - names.size());
-    return names;
-}
-
 } // namespace
 
 class TestWild : public QObject
@@ -263,7 +239,7 @@ private slots:
             press(*screen, Qt::Key_Escape);
         else
             QTest::mouseClick(screen->LevelLabel, Qt::LeftButton);
-        QCOMPARE(loadedPlaces(), QStringList{"Where"});
+        QCOMPARE(loadedScreens(), QStringList{"Where"});
         QVERIFY(Form<Where>()->TownOption->isChecked());
     }
 
@@ -274,7 +250,7 @@ private slots:
         for (QWidget *label : {static_cast<QWidget *>(swamp.HealthLabel), static_cast<QWidget *>(swamp.GoldLabel),
                                static_cast<QWidget *>(swamp.DescPool)})
             QTest::mouseClick(label, Qt::LeftButton);
-        QCOMPARE(loadedPlaces(), QStringList{"Swamp"});
+        QCOMPARE(loadedScreens(), QStringList{"Swamp"});
     }
 
     void theTextOfThePoolWrapsInsideItsFrame()
@@ -321,7 +297,7 @@ private slots:
         }
         QCOMPARE(fixture.messages.value(1), QStringLiteral("You have died."));
         // The refresh after the death has loaded a fresh place, hidden.
-        QCOMPARE(loadedPlaces(), QStringList({place + " (hidden)", "Town"}));
+        QCOMPARE(loadedScreens(), QStringList({place + " (hidden)", "Town"}));
         const QString gold = choice == "Restart" ? "Gold: 100" : "Gold: 555";
         QCOMPARE(Form<Town>()->GoldLabel->text(), gold);
         runtime::Screen *hidden = place == "Crypt" ? static_cast<runtime::Screen *>(&Form<Crypt>().get())
@@ -332,7 +308,7 @@ private slots:
         click(Form<Town>()->LeaveButton);
         click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
         click(Form<Where>()->GoButton);
-        QCOMPARE(loadedPlaces(), QStringList{place});
+        QCOMPARE(loadedScreens(), QStringList{place});
         QVERIFY(runtime::isShown(hidden));
         QCOMPARE(statLines(*static_cast<StatsScreen *>(hidden)).last(), gold);
     }
@@ -342,7 +318,7 @@ private slots:
         Form<Mountain>().Show();
         runtime::injectDraws({rolling(90, 100), rolling(95, 100)});
         click(Form<Mountain>()->MineButton);
-        QCOMPARE(loadedPlaces(), QStringList({"Mountain", "GameOver"}));
+        QCOMPARE(loadedScreens(), QStringList({"Mountain", "GameOver"}));
         GameOver *gameOver = &Form<GameOver>().get();
         QCOMPARE(runtime::activeScreen(), gameOver);
         QCOMPARE(gameOver->windowModality(), Qt::NonModal);
@@ -356,7 +332,7 @@ private slots:
         QCOMPARE_STAT(Health, StatValue(10));
 
         click(gameOver->RestartButton);
-        QCOMPARE(loadedPlaces(), QStringList({"Mountain", "Town"}));
+        QCOMPARE(loadedScreens(), QStringList({"Mountain", "Town"}));
         QCOMPARE(runtime::activeScreen(), &Form<Town>().get());
     }
 
@@ -379,7 +355,7 @@ private slots:
         click(Form<Mountain>()->DragonButton);
         QVERIFY(sameScreen);
         QCOMPARE(fixture.messages.last(), QStringLiteral("You have been killed by the Red Dragon."));
-        QCOMPARE(loadedPlaces(), QStringList{"Town"});
+        QCOMPARE(loadedScreens(), QStringList{"Town"});
         QCOMPARE(fixture.modalsLeft(), 0);
     }
 

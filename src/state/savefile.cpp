@@ -20,15 +20,14 @@ std::array<StatValue *, savefile::RecordCount> savedFields()
             &WeaponDamage, &Level, &DragonDead, &LichDead, &ToadDead};
 }
 
-bool syncDirectoryOf(const QString &path)
+void syncDirectoryOf(const QString &path)
 {
     const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
+        return;
+    ::fsync(fd);
     ::close(fd);
-    return synced;
 }
 
 } // namespace
