@@ -3,26 +3,11 @@
 
 #include "runtime/application.h"
 #include "runtime/messagebox.h"
-#include "runtime/rnd.h"
-#include "screens/about.h"
-#include "screens/combatform.h"
-#include "screens/crypt.h"
-#include "screens/endform.h"
-#include "screens/gameover.h"
-#include "screens/inn.h"
-#include "screens/mountain.h"
-#include "screens/store.h"
-#include "screens/story.h"
-#include "screens/swamp.h"
-#include "screens/temple.h"
-#include "screens/title.h"
-#include "screens/town.h"
-#include "screens/where.h"
-#include "state/thispublic.h"
+#include "screens/registry.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QMap>
-#include <QDir>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,15 +25,23 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 
 } // namespace
 
-void GameFixture::setUp()
+GameTest::GameTest()
 {
+    runtime::setUpApplication(version::ProductName, version::Version);
+}
+
+void GameTest::initMain()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void GameTest::init()
+{
+    StateTest::init();
     // After QTest's own handler, which it installs when the run starts.
     if (!defaultHandler)
         defaultHandler = qInstallMessageHandler(quietHandler);
-    directory = std::make_unique<QTemporaryDir>();
-    QVERIFY(directory->isValid());
-    previousDirectory_ = QDir::currentPath();
-    QDir::setCurrent(directory->path());
     messages.clear();
     modalActions_.clear();
     runtime::recordMessagesInto(&messages);
@@ -72,25 +65,23 @@ void GameFixture::setUp()
         if (QTest::currentTestFailed())
             runtime::unloadAll(); // a failed check must not leave the test waiting in a loop
     });
-    runtime::resetDraws();
-    ThisPublic::ClearAll();
 }
 
-void GameFixture::tearDown()
+void GameTest::cleanup()
 {
     runtime::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QDir::setCurrent(previousDirectory_);
-    directory.reset();
     runtime::setModalStartHook(nullptr);
-    QCOMPARE(runtime::loadedScreenCount(), 0);
+    runtime::setEndHook(nullptr);
+    runtime::recordMessagesInto(nullptr);
+    StateTest::cleanup();
     QStringList leftBehind;
     for (QWidget *widget : QApplication::topLevelWidgets())
         leftBehind << widget->objectName() + " (" + widget->metaObject()->className() + ")";
     QVERIFY2(leftBehind.isEmpty(), qPrintable(leftBehind.join(", ")));
 }
 
-void GameFixture::duringModal(const QString &screen, std::function<void(runtime::Screen &)> action)
+void GameTest::duringModal(const QString &screen, std::function<void(runtime::Screen &)> action)
 {
     modalActions_.append({screen, std::move(action)});
 }
@@ -127,34 +118,20 @@ Ending runToTheEnd(const std::function<void()> &scenario)
 
 QStringList allScreenNames()
 {
-    return {"Title", "Story", "About", "Town", "Where", "CombatForm", "GameOver", "EndForm",
-            "Crypt", "Mountain", "Swamp", "Store", "Temple", "Inn"};
+    QStringList names;
+    for (const ScreenEntry &screen : allScreens())
+        names << QString::fromLatin1(screen.name);
+    return names;
 }
-
-namespace {
-
-template <class T>
-runtime::Screen &shown()
-{
-    Form<T>().Show();
-    return Form<T>().get();
-}
-
-} // namespace
 
 runtime::Screen &showScreen(const QString &name)
 {
-    const QHash<QString, std::function<runtime::Screen &()>> screens = {
-        {"Title", shown<TitleScreen>}, {"Story", shown<StoryScreen>}, {"About", shown<About>},
-        {"Town", shown<Town>},         {"Where", shown<Where>},        {"GameOver", shown<GameOver>},
-        {"EndForm", shown<EndForm>},   {"Crypt", shown<Crypt>},        {"Mountain", shown<Mountain>},
-        {"Swamp", shown<Swamp>},       {"Store", shown<Store>},        {"Temple", shown<Temple>},
-        {"Inn", shown<Inn>},
-        {"CombatForm", [] () -> runtime::Screen & {
-             ThisPublic::SetOrc();
-             return shown<CombatForm>();
-         }}};
-    return screens.value(name)();
+    const ScreenEntry *screen = findScreen(name);
+    Q_ASSERT_X(screen, "showScreen", qPrintable(name));
+    if (screen->prepare)
+        screen->prepare();
+    screen->show();
+    return screen->instance();
 }
 
 QStringList statLines(StatsScreen &screen)
@@ -188,13 +165,4 @@ void press(runtime::Screen &screen, int key, Qt::KeyboardModifiers modifiers)
 {
     QWidget *target = screen.focusWidget() ? screen.focusWidget() : &screen;
     QTest::keyClick(target, Qt::Key(key), modifiers);
-}
-
-int runGameTest(int argc, char *argv[], QObject &test)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    runtime::setUpApplication("Morvath", "0.01.0002");
-    return QTest::qExec(&test, argc, argv);
 }

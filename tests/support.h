@@ -1,47 +1,41 @@
-// What every test of the game needs: headless screens, draws handed in, messages
-// recorded, modal screens driven from a script, End observed, and a clean slate after.
+// What every test of the screens needs besides the game state's: headless screens, messages
+// recorded, modal screens driven from a script, End observed, and no screen left after.
 #pragma once
 
 #include "runtime/forms.h"
 #include "runtime/program.h"
 #include "runtime/screen.h"
 #include "screens/statsframe.h"
-#include "state/statvalue.h"
+#include "statesupport.h"
 
 #include <QAbstractButton>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <functional>
-#include <memory>
 
-Q_DECLARE_METATYPE(StatValue)
-
-// Values of each kind, short enough for tables of cases.
-inline StatValue I(int v) { return StatValue::integer(std::int16_t(v)); }
-inline StatValue L(int v) { return StatValue::longInteger(v); }
-inline StatValue S(float v) { return StatValue::single(v); }
-inline StatValue D(double v) { return StatValue::doubleValue(v); }
-
-class GameFixture
+class GameTest : public StateTest
 {
-public:
-    // Call from each test class's init(): runs in a fresh empty current directory.
-    void setUp();
-    // Call from cleanup(): closes every screen and checks none is left behind.
-    void tearDown();
+    Q_OBJECT
 
+public:
+    GameTest();
+    // Before the application exists: headless unless the run names a platform.
+    static void initMain();
+
+protected slots:
+    void init();
+    // Closes every screen and checks none is left behind; every seam back to the real one.
+    void cleanup();
+
+protected:
     // The next time the named screen is shown modal, this runs inside its loop.
     void duringModal(const QString &screen, std::function<void(runtime::Screen &)> action);
     int modalsLeft() const { return int(modalActions_.size()); }
 
     QStringList messages;
-    std::unique_ptr<QTemporaryDir> directory;
 
 private:
     QList<QPair<QString, std::function<void(runtime::Screen &)>>> modalActions_;
-    QString previousDirectory_;
 };
 
 // How a scenario that should end the program went, run in a child process where End
@@ -79,22 +73,6 @@ void click(QAbstractButton *button);
 // A key typed into a screen, delivered to its focused control as the player's would be.
 void press(runtime::Screen &screen, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// Kind and value together, for QCOMPARE-style checks with a readable failure.
-#define QCOMPARE_STAT(actual, expected)                                                                          \
-    do {                                                                                                         \
-        const StatValue actual_ = (actual);                                                                      \
-        const StatValue expected_ = (expected);                                                                  \
-        if (!actual_.sameAs(expected_))                                                                          \
-            QFAIL(qPrintable(QStringLiteral("%1 is %2, expected %3").arg(QStringLiteral(#actual), describe(actual_), \
-                                                                          describe(expected_))));               \
-    } while (false)
-
-// A test main that runs headless and keeps Qt's note on exceptions leaving a nested loop
-// (the way the End seam leaves them) out of the log.
-int runGameTest(int argc, char *argv[], QObject &test);
-#define MORVATH_TEST_MAIN(TestClass)                                                                             \
-    int main(int argc, char *argv[])                                                                             \
-    {                                                                                                            \
-        TestClass test;                                                                                          \
-        return runGameTest(argc, argv, test);                                                                    \
-    }
+// The main of a test of the screens, in Qt Test's own order: initMain, the application,
+// then the test object.
+#define MORVATH_TEST_MAIN(TestClass) QTEST_MAIN(TestClass)

@@ -65,18 +65,17 @@ Expected expectedFor(QWidget *control)
 
 } // namespace
 
-class TestAccessibility : public QObject
+class TestAccessibility : public GameTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        fixture.setUp();
+        GameTest::init();
         NewGame();
         UpdateStats();
     }
-    void cleanup() { fixture.tearDown(); }
 
     void everyControlIsNamedWithItsRoleAndState_data()
     {
@@ -156,14 +155,11 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         runtime::MsgBox("You need more experience!");
-        runtime::recordMessagesInto(&fixture.messages);
+        runtime::recordMessagesInto(&messages);
         QCOMPARE(name, QStringLiteral("Morvath"));
         QCOMPARE(description, QStringLiteral("You need more experience!"));
         QVERIFY(textReachable);
     }
-
-private:
-    GameFixture fixture;
 };
 
 MORVATH_TEST_MAIN(TestAccessibility)

@@ -1,8 +1,9 @@
 // The bestiary, fights on the encounter screen, death, the game-over screen and the ending.
 #include "support.h"
 
-#include "runtime/rnd.h"
+#include "state/rnd.h"
 #include "screens/combatform.h"
+#include "screens/death.h"
 #include "screens/crypt.h"
 #include "screens/endform.h"
 #include "screens/gameover.h"
@@ -40,14 +41,11 @@ QStringList combatLabels()
 
 } // namespace
 
-class TestCombat : public QObject
+class TestCombat : public GameTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture.setUp(); }
-    void cleanup() { fixture.tearDown(); }
-
     void settersFillTheWholeRecord_data()
     {
         QTest::addColumn<QString>("setter");
@@ -77,11 +75,11 @@ private slots:
         QFETCH(QList<float>, draws);
         QFETCH(QStringList, expected);
         SetLich(); // a previous monster leaves nothing behind
-        runtime::injectDraws(draws);
-        const int before = runtime::drawsTaken();
+        state::injectDraws(draws);
+        const int before = state::drawsTaken();
         setters[setter]();
         QCOMPARE(monster(), expected);
-        QCOMPARE(runtime::drawsTaken() - before, draws.size());
+        QCOMPARE(state::drawsTaken() - before, draws.size());
     }
 
     void markBossKilledSetsOneExactFlag_data()
@@ -117,7 +115,7 @@ private slots:
     {
         NewGame();
         Form<Crypt>().Show();
-        runtime::injectDraws({0.6f, 0.72f, 0.6f, 0.37f, 0.9f, 0.68f, 0.3f});
+        state::injectDraws({0.6f, 0.72f, 0.6f, 0.37f, 0.9f, 0.68f, 0.3f});
         SetOrc();
         QCOMPARE_STAT(MonHealth, S(5));
         fight([this](CombatForm &combat) {
@@ -135,10 +133,10 @@ private slots:
         QCOMPARE_STAT(MonHealth, S(0));
         QCOMPARE_STAT(Gold, I(110));
         QCOMPARE_STAT(Experience, I(15));
-        QCOMPARE(fixture.messages, QStringList{"You have killed the Orc."});
+        QCOMPARE(messages, QStringList{"You have killed the Orc."});
         QVERIFY(!Form<CombatForm>().Loaded());
         QCOMPARE(DragonDead, StatValue::boolean(false));
-        QCOMPARE(runtime::pendingInjectedDraws(), 0);
+        QCOMPARE(state::pendingInjectedDraws(), 0);
         // The Crypt is active again and its refresh shows the reward.
         QCOMPARE(Form<Crypt>()->GoldLabel->text(), QStringLiteral("Gold: 110"));
         QCOMPARE(Form<Crypt>()->HealthLabel->text(), QStringLiteral("Health: 10/5"));
@@ -180,13 +178,13 @@ private slots:
         MaxHealth = 100;
         Health = 100;
         Form<Crypt>().Show();
-        runtime::injectDraws(draws);
+        state::injectDraws(draws);
         setters[setter]();
         fight([&](CombatForm &combat) {
             click(combat.AttackButton);
             QCOMPARE(combat.CharHit->text(), charHit);
             QCOMPARE(combat.MonHit->text(), monHit);
-            QCOMPARE(runtime::pendingInjectedDraws(), 0);
+            QCOMPARE(state::pendingInjectedDraws(), 0);
             Form<CombatForm>().Unload();
         });
     }
@@ -208,7 +206,7 @@ private slots:
         SetRedDragon(); // health 100, hit by the monster on any roll
         ArmorClass = -100; // ...except that now it needs far more than 20
         Thac0 = -100;      // and the player always hits
-        runtime::injectDraws({0.5f, draw, 0.5f});
+        state::injectDraws({0.5f, draw, 0.5f});
         fight([&](CombatForm &combat) {
             click(combat.AttackButton);
             QCOMPARE_STAT(MonHealth, S(100 - damage));
@@ -219,7 +217,7 @@ private slots:
         SetRedDragon();
         MaxHealth = 100;
         Health = 100;
-        runtime::injectDraws({0.0f, 0.5f, draw});
+        state::injectDraws({0.0f, 0.5f, draw});
         fight([&](CombatForm &combat) {
             click(combat.AttackButton);
             QCOMPARE_STAT(Health, S(100 - (damage == 1 ? 1 : 50)));
@@ -232,17 +230,17 @@ private slots:
         NewGame();
         Form<Crypt>().Show();
         SetGiantToad();
-        runtime::injectDraws({0.0f, 0.0f, 0.5f, 0.25f});
+        state::injectDraws({0.0f, 0.0f, 0.5f, 0.25f});
         fight([&](CombatForm &combat) {
             press(combat, Qt::Key_Escape); // run roll 0: fail, and the Toad (needing 0) hits for 4
             QCOMPARE(combatLabels(), QStringList({"Health: 10/6", "You fail to run.", "You are hit."}));
             click(combat.RunButton); // run roll 1: away
         });
-        QCOMPARE(fixture.messages, QStringList{"You have escaped."});
+        QCOMPARE(messages, QStringList{"You have escaped."});
         QVERIFY(!Form<CombatForm>().Loaded());
         QCOMPARE_STAT(MonHealth, I(20));
         QCOMPARE(ToadDead, StatValue::boolean(false));
-        QCOMPARE(runtime::pendingInjectedDraws(), 0);
+        QCOMPARE(state::pendingInjectedDraws(), 0);
     }
 
     void killRewardsChangeTheKindOfGold_data()
@@ -260,7 +258,7 @@ private slots:
         NewGame();
         Gold = gold;
         Form<Crypt>().Show();
-        runtime::injectDraws({0.0f, 0.0f, 0.99f, 0.99f}); // Zombie health 1, gold 5; hit for 4
+        state::injectDraws({0.0f, 0.0f, 0.99f, 0.99f}); // Zombie health 1, gold 5; hit for 4
         SetZombie();
         fight([](CombatForm &combat) { click(combat.AttackButton); });
         QCOMPARE_STAT(Gold, after);
@@ -274,9 +272,9 @@ private slots:
         WeaponDamage = 1000;
         Form<Swamp>().Show();
         SetGiantToad();
-        runtime::injectDraws({0.5f, 0.5f});
+        state::injectDraws({0.5f, 0.5f});
         fight([](CombatForm &combat) { click(combat.AttackButton); });
-        QCOMPARE(fixture.messages, QStringList{"You have killed the Giant Toad."});
+        QCOMPARE(messages, QStringList{"You have killed the Giant Toad."});
         QCOMPARE(ToadDead, StatValue::boolean(true));
         QCOMPARE_STAT(Gold, I(600));
     }
@@ -306,9 +304,9 @@ private slots:
         NewGame();
         Health = 3;
         showScreen(place);
-        runtime::injectDraws({0.0f, 0.0f, 0.999f, 0.99f}); // Orc health 1; miss; its hit does 5
+        state::injectDraws({0.0f, 0.0f, 0.999f, 0.99f}); // Orc health 1; miss; its hit does 5
         SetOrc();
-        fixture.duringModal("GameOver", [&](runtime::Screen &screen) {
+        duringModal("GameOver", [&](runtime::Screen &screen) {
             QCOMPARE(screen.objectName(), QStringLiteral("GameOver"));
             QVERIFY(Form<CombatForm>().Visible()); // the fight stays beneath
             QCOMPARE(Form<CombatForm>()->HealthLabel->text(), QStringLiteral("Health: 10/-2"));
@@ -316,7 +314,7 @@ private slots:
             if (choice == "Restore") {
                 press(gameOver, Qt::Key_Return); // Restore is the Default button
                 if (!saved) {
-                    QCOMPARE(fixture.messages.last(), QStringLiteral("There is no saved game."));
+                    QCOMPARE(messages.last(), QStringLiteral("There is no saved game."));
                     QVERIFY(Form<GameOver>().Visible());
                     QVERIFY(gameOver.RestartButton->isEnabled() && gameOver.Quit->isEnabled());
                     click(gameOver.RestartButton);
@@ -329,9 +327,9 @@ private slots:
             click(combat.AttackButton);
             QCOMPARE(combat.MonHit->text(), QString()); // no round ended before the death
         });
-        QCOMPARE(fixture.messages.first(), QStringLiteral("You have been killed by the Orc."));
-        QVERIFY(!fixture.messages.contains("You have died."));
-        QCOMPARE(fixture.modalsLeft(), 0);
+        QCOMPARE(messages.first(), QStringLiteral("You have been killed by the Orc."));
+        QVERIFY(!messages.contains("You have died."));
+        QCOMPARE(modalsLeft(), 0);
         QCOMPARE(loadedScreens(), QStringList{"Town"});
         QVERIFY(Form<Town>().Visible());
         QCOMPARE(Form<Town>()->GoldLabel->text(), saved ? QStringLiteral("Gold: 777") : QStringLiteral("Gold: 100"));
@@ -343,9 +341,9 @@ private slots:
         NewGame();
         Health = 1;
         Form<Crypt>().Show();
-        runtime::injectDraws({0.0f, 0.0f, 0.999f, 0.0f});
+        state::injectDraws({0.0f, 0.0f, 0.999f, 0.0f});
         SetOrc();
-        fixture.duringModal("GameOver", [](runtime::Screen &) { press(Form<GameOver>().get(), Qt::Key_Escape); });
+        duringModal("GameOver", [](runtime::Screen &) { press(Form<GameOver>().get(), Qt::Key_Escape); });
         QVERIFY_ENDS_THE_PROGRAM(fight([](CombatForm &combat) { click(combat.AttackButton); }));
     }
 
@@ -366,9 +364,9 @@ private slots:
         Form<Swamp>().Show();
         Health = health;
         if (dies)
-            fixture.duringModal("GameOver", [](runtime::Screen &) { click(Form<GameOver>()->RestartButton); });
+            duringModal("GameOver", [](runtime::Screen &) { click(Form<GameOver>()->RestartButton); });
         CheckDeath();
-        QCOMPARE(fixture.messages, dies ? QStringList{"You have died."} : QStringList{});
+        QCOMPARE(messages, dies ? QStringList{"You have died."} : QStringList{});
         QCOMPARE(loadedScreens(), dies ? QStringList{"Town"} : QStringList{"Swamp"});
     }
 
@@ -377,7 +375,7 @@ private slots:
         NewGame();
         Form<Mountain>().Show();
         Form<Crypt>().Show();
-        fixture.duringModal("GameOver", [](runtime::Screen &) { click(Form<GameOver>()->RestartButton); });
+        duringModal("GameOver", [](runtime::Screen &) { click(Form<GameOver>()->RestartButton); });
         PlayerDied();
         QCOMPARE(loadedScreens(), QStringList({"Mountain", "Town"}));
     }
@@ -391,7 +389,7 @@ private slots:
         runtime::windowActivated(&Form<Mountain>().get()); // the player plays on
         GameOver *open = &Form<GameOver>().get();
         bool sameScreen = false;
-        fixture.duringModal("GameOver", [&](runtime::Screen &screen) {
+        duringModal("GameOver", [&](runtime::Screen &screen) {
             sameScreen = &screen == open;
             QCOMPARE(Form<GameOver>()->windowModality(), Qt::ApplicationModal);
             click(Form<GameOver>()->RestartButton);
@@ -413,7 +411,7 @@ private slots:
     {
         QFETCH(int, key);
         Form<Town>().Show();
-        fixture.duringModal("EndForm", [key](runtime::Screen &screen) {
+        duringModal("EndForm", [key](runtime::Screen &screen) {
             QCOMPARE(Form<EndForm>()->TextLabel->text(),
                      QStringLiteral("After defeating the three creatures and returning to the town.  The people "
                                     "finally open the gates and let you continue your journey back home."));
@@ -429,7 +427,7 @@ private:
     // Opens the fight as a wild place does (the setter has run) and plays it in `rounds`.
     void fight(std::function<void(CombatForm &)> rounds)
     {
-        fixture.duringModal("CombatForm", [rounds](runtime::Screen &) {
+        duringModal("CombatForm", [rounds](runtime::Screen &) {
             rounds(Form<CombatForm>().get());
             if (Form<CombatForm>().Loaded() && !QTest::currentTestFailed()) {
                 QTest::qFail("the fight did not end", __FILE__, __LINE__);
@@ -438,8 +436,6 @@ private:
         });
         Form<CombatForm>().ShowModal();
     }
-
-    GameFixture fixture;
 };
 
 MORVATH_TEST_MAIN(TestCombat)

@@ -1,5 +1,5 @@
 // A save killed at any moment leaves the old file or the new one, never a torn one.
-#include "support.h"
+#include "statesupport.h"
 
 #include "state/savefile.h"
 #include "state/thispublic.h"
@@ -34,14 +34,11 @@ void makeCharacter(int gold, bool trained)
 
 } // namespace
 
-class TestCrashSave : public QObject
+class TestCrashSave : public StateTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture.setUp(); }
-    void cleanup() { fixture.tearDown(); }
-
     void aSaveKilledAtAnyMomentLeavesOldOrNew()
     {
         makeCharacter(100, false);
@@ -94,10 +91,7 @@ private slots:
         QCOMPARE(LoadGame(), LoadResult::Loaded);
         QCOMPARE_STAT(Gold, StatValue(7));
     }
-
-private:
-    GameFixture fixture;
 };
 
-MORVATH_TEST_MAIN(TestCrashSave)
+MORVATH_STATE_TEST_MAIN(TestCrashSave)
 #include "tst_crash_save.moc"

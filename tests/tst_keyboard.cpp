@@ -3,7 +3,7 @@
 // whichever screen is active, as a player without a mouse would.
 #include "support.h"
 
-#include "runtime/rnd.h"
+#include "state/rnd.h"
 #include "screens/combatform.h"
 #include "screens/crypt.h"
 #include "screens/inn.h"
@@ -42,14 +42,11 @@ QString focused()
 
 } // namespace
 
-class TestKeyboard : public QObject
+class TestKeyboard : public GameTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture.setUp(); }
-    void cleanup() { fixture.tearDown(); }
-
     void aShortGameWithTheKeyboardAlone()
     {
         Form<TitleScreen>().Show();
@@ -81,13 +78,13 @@ private slots:
         QVERIFY(Form<Crypt>().Visible());
 
         // A Zombie of health 1 with 19 gold, killed with one blow by Enter.
-        runtime::injectDraws({0.15f, 0.0f, 0.999f, 0.99f, 0.99f});
-        fixture.duringModal("CombatForm", [](runtime::Screen &) {
+        state::injectDraws({0.15f, 0.0f, 0.999f, 0.99f, 0.99f});
+        duringModal("CombatForm", [](runtime::Screen &) {
             QCOMPARE(focused(), QStringLiteral("AttackButton"));
             type(Qt::Key_Return);
         });
         alt(Qt::Key_S);
-        QCOMPARE(fixture.messages, QStringList{"You have killed the Zombie."});
+        QCOMPARE(messages, QStringList{"You have killed the Zombie."});
         QCOMPARE(Form<Crypt>()->GoldLabel->text(), QStringLiteral("Gold: 19"));
         type(Qt::Key_Escape); // Leave
         type(Qt::Key_Return); // Go, with the Town preselected
@@ -96,7 +93,7 @@ private slots:
         // The Temple: not enough experience to train yet; Esc leaves.
         alt(Qt::Key_T);
         alt(Qt::Key_T);
-        QCOMPARE(fixture.messages.last(), QStringLiteral("You need more experience!"));
+        QCOMPARE(messages.last(), QStringLiteral("You need more experience!"));
         type(Qt::Key_Escape);
         QVERIFY(Form<Town>().Visible());
 
@@ -115,9 +112,6 @@ private slots:
         QVERIFY(menu);
         QVERIFY_ENDS_THE_PROGRAM(QTest::keyClick(menu, Qt::Key_Q));
     }
-
-private:
-    GameFixture fixture;
 };
 
 MORVATH_TEST_MAIN(TestKeyboard)

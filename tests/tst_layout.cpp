@@ -92,14 +92,14 @@ QRect textArea(QWidget *control)
 
 } // namespace
 
-class TestLayout : public QObject
+class TestLayout : public GameTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        fixture.setUp();
+        GameTest::init();
         // The longest lines of normal play.
         NewGame();
         Level = 99;
@@ -111,7 +111,6 @@ private slots:
         ArmorClass = -99;
         DragonDead = StatValue::boolean(true);
     }
-    void cleanup() { fixture.tearDown(); }
 
     void everyCaptionFits_data()
     {
@@ -149,9 +148,6 @@ private slots:
                     problems << a->objectName() + "'s text runs into " + b->objectName() + "'s";
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
     }
-
-private:
-    GameFixture fixture;
 };
 
 MORVATH_TEST_MAIN(TestLayout)

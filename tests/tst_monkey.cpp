@@ -50,7 +50,9 @@ bool endsTheProgram(QObject *control)
 class Monkey
 {
 public:
-    Monkey(GameFixture &fixture, quint32 seed, int actions) : fixture_(fixture), random_(seed), target_(actions) {}
+    Monkey(const QStringList &messages, quint32 seed, int actions) : messages_(messages), random_(seed), target_(actions)
+    {
+    }
 
     void play()
     {
@@ -172,8 +174,8 @@ private:
 
     void check()
     {
-        for (; messagesSeen_ < fixture_.messages.size(); ++messagesSeen_) {
-            const QString &message = fixture_.messages[messagesSeen_];
+        for (; messagesSeen_ < messages_.size(); ++messagesSeen_) {
+            const QString &message = messages_[messagesSeen_];
             if (!gameMessage.match(message).hasMatch())
                 return QTest::qFail(qPrintable(failure("a message that is not the game's: " + message)), __FILE__, __LINE__);
             caveIn_ |= message == "You die in a cavein.";
@@ -218,7 +220,7 @@ private:
     int pick(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random_)); }
     bool chance(int tenths) { return pick(10) < tenths; }
 
-    GameFixture &fixture_;
+    const QStringList &messages_;
     std::mt19937 random_;
     int target_;
     int done_ = 0;
@@ -231,27 +233,21 @@ private:
 
 } // namespace
 
-class TestMonkey : public QObject
+class TestMonkey : public GameTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture.setUp(); }
-    void cleanup() { fixture.tearDown(); }
-
     void randomPlayKeepsTheRules()
     {
         const int actions = qEnvironmentVariableIsSet("MORVATH_MONKEY_ACTIONS")
                                 ? qEnvironmentVariableIntValue("MORVATH_MONKEY_ACTIONS") : 20000;
-        Monkey monkey(fixture, Monkey::seed(), actions);
+        Monkey monkey(messages, Monkey::seed(), actions);
         monkey.play();
         qInfo() << "seed" << Monkey::seed() << "played" << monkey.actionsDone() << "actions;"
-                << fixture.messages.size() << "messages";
+                << messages.size() << "messages";
         QVERIFY(monkey.actionsDone() >= actions);
     }
-
-private:
-    GameFixture fixture;
 };
 
 MORVATH_TEST_MAIN(TestMonkey)

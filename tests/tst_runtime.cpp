@@ -52,17 +52,16 @@ using C = Probe<3>;
 
 } // namespace
 
-class TestRuntime : public QObject
+class TestRuntime : public GameTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        fixture.setUp();
+        GameTest::init();
         events.clear();
     }
-    void cleanup() { fixture.tearDown(); }
 
     void anyUseLoadsHiddenAndVisibleNeverLoads()
     {
@@ -120,7 +119,7 @@ private slots:
             Form<B>().ShowModal();
             returned = true;
         };
-        fixture.duringModal("Probe2", [&](runtime::Screen &) {
+        duringModal("Probe2", [&](runtime::Screen &) {
             QVERIFY(!returned);
             QCOMPARE(QApplication::activeModalWidget(), &Form<B>().get());
             click(Form<A>()->Second); // blocked under the modal screen
@@ -129,7 +128,7 @@ private slots:
         });
         click(Form<A>()->First);
         QVERIFY(returned);
-        QCOMPARE(fixture.modalsLeft(), 0);
+        QCOMPARE(modalsLeft(), 0);
     }
 
     void modalShowsNest()
@@ -140,7 +139,7 @@ private slots:
             Form<B>().ShowModal();
             order << "A resumes";
         };
-        fixture.duringModal("Probe2", [&](runtime::Screen &) {
+        duringModal("Probe2", [&](runtime::Screen &) {
             Form<B>()->onFirst = [&] {
                 Form<C>().ShowModal();
                 order << "B resumes";
@@ -148,7 +147,7 @@ private slots:
             };
             click(Form<B>()->First);
         });
-        fixture.duringModal("Probe3", [&](runtime::Screen &) {
+        duringModal("Probe3", [&](runtime::Screen &) {
             order << "C open";
             Form<C>().Unload();
         });
@@ -175,7 +174,7 @@ private slots:
         Form<A>().Show();
         events.clear();
         Form<A>()->onFirst = [] { Form<B>().ShowModal(); };
-        fixture.duringModal("Probe2", [](runtime::Screen &) {
+        duringModal("Probe2", [](runtime::Screen &) {
             runtime::MsgBox("a message closes");
             Form<B>().Unload();
         });
@@ -201,7 +200,7 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         runtime::MsgBox("Inside the coffin was a skeleton\rwho rises and attacks you.");
-        runtime::recordMessagesInto(&fixture.messages);
+        runtime::recordMessagesInto(&messages);
         QCOMPARE(text, QStringLiteral("Inside the coffin was a skeleton\nwho rises and attacks you."));
         QCOMPARE(title, QStringLiteral("Morvath"));
         QCOMPARE(buttons, 1);
@@ -291,9 +290,6 @@ private slots:
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
     }
-
-private:
-    GameFixture fixture;
 };
 
 MORVATH_TEST_MAIN(TestRuntime)

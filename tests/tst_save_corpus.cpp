@@ -1,13 +1,13 @@
 // The fuzzer's seed corpus as an ordinary test: every valid save is accepted, every damaged
 // one refused, and the reader keeps its promise on each.
-#include "support.h"
+#include "statesupport.h"
 
 #include "../fuzz/save_reader_check.h"
 
 #include <QDir>
 #include <QFile>
 
-class TestSaveCorpus : public QObject
+class TestSaveCorpus : public StateTest
 {
     Q_OBJECT
 
@@ -34,5 +34,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestSaveCorpus)
+MORVATH_STATE_TEST_MAIN(TestSaveCorpus)
 #include "tst_save_corpus.moc"

@@ -1,6 +1,6 @@
 // The save file: its exact bytes, kinds read back as written, and the faults that must
 // never cost the player a character or a save.
-#include "support.h"
+#include "statesupport.h"
 
 #include "state/savefile.h"
 #include "state/thispublic.h"
@@ -47,14 +47,11 @@ QStringList character()
 
 } // namespace
 
-class TestSaveFile : public QObject
+class TestSaveFile : public StateTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture.setUp(); }
-    void cleanup() { fixture.tearDown(); }
-
     void newGameSavesTheseBytes()
     {
         NewGame();
@@ -193,10 +190,10 @@ private slots:
         NewGame();
         QVERIFY(SaveGame());
         const QByteArray old = readSave();
-        QFile::setPermissions(fixture.directory->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(directory->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         Gold = 999;
         const bool saved = SaveGame();
-        QFile::setPermissions(fixture.directory->path(),
+        QFile::setPermissions(directory->path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!saved);
         QCOMPARE(readSave(), old);
@@ -229,10 +226,7 @@ private slots:
         NewGame();
         QVERIFY(!SaveGame());
     }
-
-private:
-    GameFixture fixture;
 };
 
-MORVATH_TEST_MAIN(TestSaveFile)
+MORVATH_STATE_TEST_MAIN(TestSaveFile)
 #include "tst_savefile.moc"

@@ -1,7 +1,7 @@
 // The Store, the Temple and the Inn, and a whole game from the title screen to the ending.
 #include "support.h"
 
-#include "runtime/rnd.h"
+#include "state/rnd.h"
 #include "screens/combatform.h"
 #include "screens/crypt.h"
 #include "screens/endform.h"
@@ -59,17 +59,16 @@ void backToTown(QPushButton *leave)
 
 } // namespace
 
-class TestServices : public QObject
+class TestServices : public GameTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        fixture.setUp();
+        GameTest::init();
         NewGame();
     }
-    void cleanup() { fixture.tearDown(); }
 
     void theStoreShowsTheUpgradesAndTheirPrice_data()
     {
@@ -140,7 +139,7 @@ private slots:
         for (QChar which : ticks)
             tick(which == 'A' ? Form<Store>()->ArmorCheck : Form<Store>()->WeaponCheck);
         click(Form<Store>()->OkButton);
-        QCOMPARE(fixture.messages, bought ? QStringList{} : QStringList{"You don't have enough Gold!"});
+        QCOMPARE(messages, bought ? QStringList{} : QStringList{"You don't have enough Gold!"});
         QCOMPARE_STAT(Gold, goldAfter);
         const bool boughtWeapon = bought && ticks.contains('W');
         const bool boughtArmor = bought && ticks.contains('A');
@@ -171,7 +170,7 @@ private slots:
         Temple &temple = Form<Temple>().get();
         QCOMPARE(temple.NextLabel->text(), QStringLiteral("500"));
         QCOMPARE(temple.ExpLabel->text(), QString::number(experience));
-        runtime::injectDraws({0.0f, 0.5f, 0.99f}); // +5, +10, +14
+        state::injectDraws({0.0f, 0.5f, 0.99f}); // +5, +10, +14
         for (int i = 0; i < clicks; ++i)
             click(temple.TrainButton);
         const int gains[] = {5, 10, 14};
@@ -183,7 +182,7 @@ private slots:
         QCOMPARE_STAT(MaxHealth, levels ? StatValue::single(float(maxHealth)) : StatValue(10));
         QCOMPARE_STAT(Health, StatValue(10));
         QCOMPARE_STAT(Experience, StatValue(experience)); // training spends none
-        QCOMPARE(fixture.messages, levels ? QStringList{} : QStringList{"You need more experience!"});
+        QCOMPARE(messages, levels ? QStringList{} : QStringList{"You need more experience!"});
         // The labels wait for the next visit.
         QCOMPARE(statLines(temple), QStringList({"Level: 1", "Health: 10/10", "Gold: 100"}));
         QCOMPARE(temple.ExpLabel->text(), QString::number(experience));
@@ -195,7 +194,7 @@ private slots:
         QCOMPARE(Form<Temple>()->NextLabel->text(), QString::number(500 * (1 + levels)));
         if (levels == 3) {
             click(Form<Temple>()->TrainButton); // 1600 is short of 2000
-            QCOMPARE(fixture.messages, QStringList{"You need more experience!"});
+            QCOMPARE(messages, QStringList{"You need more experience!"});
             QCOMPARE_STAT(Level, StatValue(4));
         }
     }
@@ -207,17 +206,17 @@ private slots:
         QCOMPARE(Form<Temple>()->NextLabel->text(), QStringLiteral("33000"));
         Experience = 32999;
         click(Form<Temple>()->TrainButton);
-        QCOMPARE(fixture.messages, QStringList{"You need more experience!"});
+        QCOMPARE(messages, QStringList{"You need more experience!"});
     }
 
     void saveThenLoadAtTheTemple()
     {
         Experience = 500;
         Form<Temple>().Show();
-        runtime::injectDraws({0.75f});
+        state::injectDraws({0.75f});
         click(Form<Temple>()->TrainButton); // MaxHealth 22 as a single
         click(Form<Temple>()->SaveButton);
-        QCOMPARE(fixture.messages, QStringList{});
+        QCOMPARE(messages, QStringList{});
         QVERIFY(QFile::exists(savefile::FileName));
 
         NewGame();
@@ -256,7 +255,7 @@ private slots:
         Gold = 321;
         Form<Temple>().Show();
         click(button == "Load" ? Form<Temple>()->LoadButton : Form<Temple>()->SaveButton);
-        QCOMPARE(fixture.messages, QStringList{message});
+        QCOMPARE(messages, QStringList{message});
         QCOMPARE_STAT(Gold, StatValue(321));
         QVERIFY(Form<Temple>().Visible());
         QCOMPARE(Form<Temple>()->GoldLabel->text(), QStringLiteral("Gold: 321"));
@@ -293,7 +292,7 @@ private slots:
             QVERIFY(Form<Town>().Visible());
             return;
         }
-        QCOMPARE(fixture.messages, QStringList{"You don't have enough Gold!"});
+        QCOMPARE(messages, QStringList{"You don't have enough Gold!"});
         QVERIFY(Form<Inn>().Visible());
         QVERIFY(inn.YesOption->isChecked());
         QCOMPARE_STAT(Health, StatValue::single(3));
@@ -348,7 +347,7 @@ private slots:
         QCOMPARE_STAT(WeaponDamage, StatValue(6));
 
         visitTemple();
-        runtime::injectDraws({0.99f});
+        state::injectDraws({0.99f});
         click(Form<Temple>()->TrainButton); // level 2, maximum 24, to-hit 19
         click(Form<Temple>()->LeaveButton);
         rest(); // health 24, gold 30
@@ -356,11 +355,11 @@ private slots:
         travelTo("Crypt");
         winTheBossFight(Form<Crypt>()->LichButton, 9);
         click(Form<Crypt>()->LichButton);
-        QCOMPARE(fixture.messages.last(), QStringLiteral("The Lich is allready dead."));
+        QCOMPARE(messages.last(), QStringLiteral("The Lich is allready dead."));
         backToTown(Form<Crypt>()->LeaveButton);
 
         visitTemple();
-        runtime::injectDraws({0.99f, 0.99f, 0.99f, 0.99f, 0.99f});
+        state::injectDraws({0.99f, 0.99f, 0.99f, 0.99f, 0.99f});
         for (int i = 0; i < 5; ++i)
             click(Form<Temple>()->TrainButton); // 1500 against 1000, five times: level 7
         click(Form<Temple>()->SaveButton);
@@ -377,9 +376,9 @@ private slots:
 
         visitInn();
         QVERIFY(Form<Inn>()->GoHomeButton->isEnabled());
-        fixture.duringModal("EndForm", [](runtime::Screen &) { click(Form<EndForm>()->OkButton); });
+        duringModal("EndForm", [](runtime::Screen &) { click(Form<EndForm>()->OkButton); });
         QVERIFY_ENDS_THE_PROGRAM(click(Form<Inn>()->GoHomeButton));
-        QCOMPARE(fixture.messages, QStringList({"You have killed the Giant Toad.", "You have killed the Lich.",
+        QCOMPARE(messages, QStringList({"You have killed the Giant Toad.", "You have killed the Lich.",
                                                 "The Lich is allready dead.", "You have killed the Red Dragon."}));
     }
 
@@ -405,20 +404,18 @@ private:
     // which still hits, for 1.
     void winTheBossFight(QPushButton *boss, int attacks)
     {
-        fixture.duringModal("CombatForm", [attacks](runtime::Screen &) {
+        duringModal("CombatForm", [attacks](runtime::Screen &) {
             for (int i = 0; i < attacks && Form<CombatForm>().Loaded(); ++i) {
-                runtime::injectDraws({0.99f, 0.99999994f, 0.0f, 0.0f});
+                state::injectDraws({0.99f, 0.99999994f, 0.0f, 0.0f});
                 click(Form<CombatForm>()->AttackButton);
             }
             QVERIFY(!Form<CombatForm>().Loaded());
-            QCOMPARE(runtime::pendingInjectedDraws(), 2); // the last blow left no answer
-            runtime::discardInjectedDraws();
+            QCOMPARE(state::pendingInjectedDraws(), 2); // the last blow left no answer
+            state::discardInjectedDraws();
         });
         click(boss);
-        QCOMPARE(fixture.modalsLeft(), 0);
+        QCOMPARE(modalsLeft(), 0);
     }
-
-    GameFixture fixture;
 };
 
 MORVATH_TEST_MAIN(TestServices)

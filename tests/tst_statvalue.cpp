@@ -1,22 +1,19 @@
 // The kinds of game values: arithmetic, comparison, text, Int, and the stat lines.
-#include "support.h"
+#include "statesupport.h"
 
-#include "runtime/numbertext.h"
-#include "runtime/rnd.h"
+#include "state/numbertext.h"
+#include "state/rnd.h"
 #include "state/thispublic.h"
 
 #include <limits>
 
 using namespace ThisPublic;
 
-class TestStatValue : public QObject
+class TestStatValue : public StateTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture.setUp(); }
-    void cleanup() { fixture.tearDown(); }
-
     void arithmeticKinds_data()
     {
         QTest::addColumn<StatValue>("a");
@@ -87,7 +84,7 @@ private slots:
     {
         QFETCH(StatValue, value);
         QFETCH(StatValue, expected);
-        QCOMPARE_STAT(runtime::Int(value), expected);
+        QCOMPARE_STAT(state::Int(value), expected);
     }
 
     void numbersToText_data()
@@ -182,32 +179,29 @@ private slots:
 
     void drawsAreTheSameOnEveryRunAndInRange()
     {
-        runtime::resetDraws();
+        state::resetDraws();
         QList<double> first;
         for (int i = 0; i < 1000; ++i) {
-            const StatValue draw = runtime::Rnd();
+            const StatValue draw = state::Rnd();
             QCOMPARE(draw.kind(), StatKind::Single);
             QVERIFY(draw.number() >= 0.0 && draw.number() < 1.0);
             first << draw.number();
         }
-        runtime::resetDraws();
+        state::resetDraws();
         for (int i = 0; i < 1000; ++i)
-            QCOMPARE(runtime::Rnd().number(), first[i]);
-        QCOMPARE(runtime::drawsTaken(), 1000);
+            QCOMPARE(state::Rnd().number(), first[i]);
+        QCOMPARE(state::drawsTaken(), 1000);
     }
 
     void injectedDrawsComeFirst()
     {
-        runtime::injectDraws({0.72f, 0.25f});
-        QCOMPARE_STAT(runtime::Rnd(), S(0.72f));
-        QCOMPARE_STAT(runtime::Rnd(), S(0.25f));
-        QCOMPARE(runtime::pendingInjectedDraws(), 0);
-        QCOMPARE(runtime::drawsTaken(), 2);
+        state::injectDraws({0.72f, 0.25f});
+        QCOMPARE_STAT(state::Rnd(), S(0.72f));
+        QCOMPARE_STAT(state::Rnd(), S(0.25f));
+        QCOMPARE(state::pendingInjectedDraws(), 0);
+        QCOMPARE(state::drawsTaken(), 2);
     }
-
-private:
-    GameFixture fixture;
 };
 
-MORVATH_TEST_MAIN(TestStatValue)
+MORVATH_STATE_TEST_MAIN(TestStatValue)
 #include "tst_statvalue.moc"

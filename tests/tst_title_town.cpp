@@ -47,14 +47,11 @@ QStringList menuCaptions(QMenuBar *bar)
 
 } // namespace
 
-class TestTitleTown : public QObject
+class TestTitleTown : public GameTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture.setUp(); }
-    void cleanup() { fixture.tearDown(); }
-
     void newGameOpensTheTownWithTheStartingLines()
     {
         startTheProgram();
@@ -76,7 +73,7 @@ private slots:
         ClearAll();
         startTheProgram();
         click(Form<TitleScreen>()->LoadButton);
-        QVERIFY(fixture.messages.isEmpty());
+        QVERIFY(messages.isEmpty());
         QVERIFY(Form<Town>().Visible());
         QVERIFY(!Form<TitleScreen>().Loaded());
         QCOMPARE(townLines(), QStringList({"Level: 3", "Health: 10/10", "Gold: 1234"}));
@@ -101,7 +98,7 @@ private slots:
         }
         startTheProgram();
         click(Form<TitleScreen>()->LoadButton);
-        QCOMPARE(fixture.messages, QStringList{message});
+        QCOMPARE(messages, QStringList{message});
         QVERIFY(Form<TitleScreen>().Visible());
         QVERIFY(!Form<Town>().Loaded());
         QCOMPARE(Gold.kind(), StatKind::Empty);
@@ -126,7 +123,7 @@ private slots:
         QFETCH(int, closeWith);
         startTheProgram();
         bool closed = false;
-        fixture.duringModal(about ? "About" : "Story", [&](runtime::Screen &dialog) {
+        duringModal(about ? "About" : "Story", [&](runtime::Screen &dialog) {
             click(Form<TitleScreen>()->NewButton);
             QVERIFY(!Form<Town>().Loaded()); // the title takes no input meanwhile
             auto *ok = dialog.findChild<QPushButton *>("OkButton");
@@ -143,7 +140,7 @@ private slots:
         QVERIFY(closed);
         QVERIFY(!Form<StoryScreen>().Loaded() && !Form<About>().Loaded());
         QVERIFY(Form<TitleScreen>().Visible());
-        QCOMPARE(fixture.modalsLeft(), 0);
+        QCOMPARE(modalsLeft(), 0);
     }
 
     void theStoryKeepsItsDoubleSpaces()
@@ -250,9 +247,6 @@ private slots:
         QVERIFY(Form<Where>().Visible());
         QVERIFY(!Form<Town>().Loaded());
     }
-
-private:
-    GameFixture fixture;
 };
 
 MORVATH_TEST_MAIN(TestTitleTown)

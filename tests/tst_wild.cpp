@@ -1,7 +1,7 @@
 // The Crypt, the Mountain and the Swamp: their roll tables, risks, bosses and deaths.
 #include "support.h"
 
-#include "runtime/rnd.h"
+#include "state/rnd.h"
 #include "screens/combatform.h"
 #include "screens/crypt.h"
 #include "screens/gameover.h"
@@ -29,17 +29,16 @@ float rollingFromZero(int k, int n)
 
 } // namespace
 
-class TestWild : public QObject
+class TestWild : public GameTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        fixture.setUp();
+        GameTest::init();
         NewGame();
     }
-    void cleanup() { fixture.tearDown(); }
 
     void cryptSearch_data() { searchTable("Crypt"); }
     void cryptSearch() { search<Crypt>([] { click(Form<Crypt>()->SearchButton); }); }
@@ -53,9 +52,9 @@ private slots:
     void aFindInTheCryptIsOnlyShown()
     {
         Form<Crypt>().Show();
-        runtime::injectDraws({rolling(1, 10), rolling(17, 30)});
+        state::injectDraws({rolling(1, 10), rolling(17, 30)});
         click(Form<Crypt>()->SearchButton);
-        QCOMPARE(fixture.messages, QStringList{"You found 17."});
+        QCOMPARE(messages, QStringList{"You found 17."});
         QCOMPARE_STAT(Gold, StatValue(100));
         QCOMPARE(Form<Crypt>()->GoldLabel->text(), QStringLiteral("Gold: 100"));
     }
@@ -87,15 +86,15 @@ private slots:
         QFETCH(QString, monster);
         QFETCH(QString, healthLine);
         Form<Crypt>().Show();
-        runtime::injectDraws(draws);
+        state::injectDraws(draws);
         if (!monster.isEmpty())
             escapeTheFight(monster);
         click(Form<Crypt>()->OpenButton);
-        QCOMPARE(fixture.messages.value(0), message);
-        QCOMPARE(fixture.messages.size(), monster.isEmpty() ? 1 : 2);
+        QCOMPARE(messages.value(0), message);
+        QCOMPARE(messages.size(), monster.isEmpty() ? 1 : 2);
         QCOMPARE(Form<Crypt>()->HealthLabel->text(), healthLine); // a trap shows at once
-        QCOMPARE(runtime::pendingInjectedDraws(), 0);
-        QCOMPARE(fixture.modalsLeft(), 0);
+        QCOMPARE(state::pendingInjectedDraws(), 0);
+        QCOMPARE(modalsLeft(), 0);
         if (healthLine != "Health: 10/10")
             QCOMPARE(Health.kind(), StatKind::Single);
     }
@@ -117,9 +116,9 @@ private slots:
         QFETCH(int, roll);
         QFETCH(QString, message);
         Form<Mountain>().Show();
-        runtime::injectDraws({rolling(roll, 100)});
+        state::injectDraws({rolling(roll, 100)});
         click(Form<Mountain>()->MineButton);
-        QCOMPARE(fixture.messages, QStringList{message});
+        QCOMPARE(messages, QStringList{message});
         QCOMPARE_STAT(Gold, StatValue(roll == 37 ? 1100 : 100));
         QCOMPARE(Form<Mountain>()->GoldLabel->text(), QStringLiteral("Gold: 100")); // no refresh after a find
         QVERIFY(Form<Mountain>().Visible());
@@ -131,11 +130,11 @@ private slots:
     {
         Gold = 32000;
         Form<Mountain>().Show();
-        runtime::injectDraws({rolling(37, 100)});
+        state::injectDraws({rolling(37, 100)});
         click(Form<Mountain>()->MineButton);
         QCOMPARE_STAT(Gold, StatValue::longInteger(33000));
         // The next activation, when a fight closes, shows it.
-        runtime::injectDraws({rolling(1, 10), 0.5f, 0.5f});
+        state::injectDraws({rolling(1, 10), 0.5f, 0.5f});
         escapeTheFight("Goblin");
         click(Form<Mountain>()->SearchButton);
         QCOMPARE(Form<Mountain>()->GoldLabel->text(), QStringLiteral("Gold: 33000"));
@@ -161,9 +160,9 @@ private slots:
         QFETCH(int, after);
         Health = health;
         Form<Swamp>().Show();
-        runtime::injectDraws({rolling(roll, 3)});
+        state::injectDraws({rolling(roll, 3)});
         click(Form<Swamp>()->DrinkButton);
-        QCOMPARE(fixture.messages, QStringList{message});
+        QCOMPARE(messages, QStringList{message});
         QCOMPARE_STAT(Health, StatValue(after));
         // Every outcome refreshes, except good water at full health.
         const bool refreshed = !(roll == 3 && health == 10);
@@ -194,7 +193,7 @@ private slots:
         const QString boss = place == "Crypt" ? "Lich" : place == "Mountain" ? "Red Dragon" : "Giant Toad";
         if (refusal.isEmpty()) {
             ArmorClass = -100; // the boss never hits while the player runs
-            runtime::injectDraws({0.25f});
+            state::injectDraws({0.25f});
             escapeTheFight(boss);
         }
         if (place == "Crypt") {
@@ -207,8 +206,8 @@ private slots:
             Form<Swamp>().Show();
             click(Form<Swamp>()->ToadButton);
         }
-        QCOMPARE(fixture.messages.value(0), refusal.isEmpty() ? QStringLiteral("You have escaped.") : refusal);
-        QCOMPARE(fixture.modalsLeft(), 0);
+        QCOMPARE(messages.value(0), refusal.isEmpty() ? QStringLiteral("You have escaped.") : refusal);
+        QCOMPARE(modalsLeft(), 0);
     }
 
     void leavingReturnsToTheChooser_data()
@@ -278,24 +277,24 @@ private slots:
         QVERIFY(SaveGame());
         NewGame();
         Health = 1;
-        fixture.duringModal("GameOver", [&](runtime::Screen &) {
+        duringModal("GameOver", [&](runtime::Screen &) {
             click(choice == "Restart" ? Form<GameOver>()->RestartButton : Form<GameOver>()->Restore);
         });
         runtime::Screen *before = nullptr;
         if (place == "Crypt") {
             Form<Crypt>().Show();
             before = &Form<Crypt>().get();
-            runtime::injectDraws({rolling(1, 6), rolling(1, 3)});
+            state::injectDraws({rolling(1, 6), rolling(1, 3)});
             click(Form<Crypt>()->OpenButton);
-            QCOMPARE(fixture.messages.value(0), QStringLiteral("The coffin was trapped and you lost 1 health."));
+            QCOMPARE(messages.value(0), QStringLiteral("The coffin was trapped and you lost 1 health."));
         } else {
             Form<Swamp>().Show();
             before = &Form<Swamp>().get();
-            runtime::injectDraws({rolling(1, 3)});
+            state::injectDraws({rolling(1, 3)});
             click(Form<Swamp>()->DrinkButton);
-            QCOMPARE(fixture.messages.value(0), QStringLiteral("The water made you feel sick."));
+            QCOMPARE(messages.value(0), QStringLiteral("The water made you feel sick."));
         }
-        QCOMPARE(fixture.messages.value(1), QStringLiteral("You have died."));
+        QCOMPARE(messages.value(1), QStringLiteral("You have died."));
         // The refresh after the death has loaded a fresh place, hidden.
         QCOMPARE(loadedScreens(), QStringList({place + " (hidden)", "Town"}));
         const QString gold = choice == "Restart" ? "Gold: 100" : "Gold: 555";
@@ -316,7 +315,7 @@ private slots:
     void theCaveInLeavesTheMountainOpenBesideTheGameOverScreen()
     {
         Form<Mountain>().Show();
-        runtime::injectDraws({rolling(90, 100), rolling(95, 100)});
+        state::injectDraws({rolling(90, 100), rolling(95, 100)});
         click(Form<Mountain>()->MineButton);
         QCOMPARE(loadedScreens(), QStringList({"Mountain", "GameOver"}));
         GameOver *gameOver = &Form<GameOver>().get();
@@ -326,7 +325,7 @@ private slots:
         // The Mountain still works, and another cave-in brings the same screen forward.
         runtime::windowActivated(&Form<Mountain>().get());
         click(Form<Mountain>()->MineButton);
-        QCOMPARE(fixture.messages, QStringList({"You die in a cavein.", "You die in a cavein."}));
+        QCOMPARE(messages, QStringList({"You die in a cavein.", "You die in a cavein."}));
         QCOMPARE(&Form<GameOver>().get(), gameOver);
         QCOMPARE(runtime::activeScreen(), gameOver);
         QCOMPARE_STAT(Health, StatValue(10));
@@ -339,24 +338,24 @@ private slots:
     void aDeathInAFightAfterACaveIn()
     {
         Form<Mountain>().Show();
-        runtime::injectDraws({rolling(90, 100)});
+        state::injectDraws({rolling(90, 100)});
         click(Form<Mountain>()->MineButton);
         GameOver *gameOver = &Form<GameOver>().get();
         runtime::windowActivated(&Form<Mountain>().get());
 
         // The Red Dragon: the player misses, the dragon hits for 50.
-        runtime::injectDraws({0.99f, 0.0f, 0.99999994f});
-        fixture.duringModal("CombatForm", [](runtime::Screen &) { click(Form<CombatForm>()->AttackButton); });
+        state::injectDraws({0.99f, 0.0f, 0.99999994f});
+        duringModal("CombatForm", [](runtime::Screen &) { click(Form<CombatForm>()->AttackButton); });
         bool sameScreen = false;
-        fixture.duringModal("GameOver", [&](runtime::Screen &screen) {
+        duringModal("GameOver", [&](runtime::Screen &screen) {
             sameScreen = &screen == gameOver;
             click(Form<GameOver>()->RestartButton);
         });
         click(Form<Mountain>()->DragonButton);
         QVERIFY(sameScreen);
-        QCOMPARE(fixture.messages.last(), QStringLiteral("You have been killed by the Red Dragon."));
+        QCOMPARE(messages.last(), QStringLiteral("You have been killed by the Red Dragon."));
         QCOMPARE(loadedScreens(), QStringList{"Town"});
-        QCOMPARE(fixture.modalsLeft(), 0);
+        QCOMPARE(modalsLeft(), 0);
     }
 
     void theWholeQuestThroughTheScreens()
@@ -369,8 +368,8 @@ private slots:
             click(Form<Town>()->LeaveButton);
             click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
             click(Form<Where>()->GoButton);
-            runtime::injectDraws({0.5f, 0.5f});
-            fixture.duringModal("CombatForm", [](runtime::Screen &) { click(Form<CombatForm>()->AttackButton); });
+            state::injectDraws({0.5f, 0.5f});
+            duringModal("CombatForm", [](runtime::Screen &) { click(Form<CombatForm>()->AttackButton); });
             QPushButton *boss = place == "Crypt"      ? Form<Crypt>()->LichButton
                                 : place == "Mountain" ? Form<Mountain>()->DragonButton
                                                       : Form<Swamp>()->ToadButton;
@@ -383,7 +382,7 @@ private slots:
             click(static_cast<QPushButton *>(leave));
             click(Form<Where>()->GoButton); // the Town is preselected
         }
-        QCOMPARE(fixture.messages, QStringList({"You have killed the Lich.", "The Lich is allready dead.",
+        QCOMPARE(messages, QStringList({"You have killed the Lich.", "The Lich is allready dead.",
                                                 "You have killed the Red Dragon.", "You have killed the Giant Toad.",
                                                 "The Giant Toad is allready dead."}));
         for (const StatValue *flag : {&DragonDead, &LichDead, &ToadDead})
@@ -429,34 +428,32 @@ private:
         QFETCH(QString, outcome);
         Form<Place>().Show();
         const bool fight = !outcome.startsWith("You");
-        runtime::injectDraws({draw, 0.5f, 0.5f}); // the roll, then the monster's draws
+        state::injectDraws({draw, 0.5f, 0.5f}); // the roll, then the monster's draws
         if (fight)
             escapeTheFight(outcome);
         pressSearch();
         if (fight) {
-            QCOMPARE(fixture.messages, QStringList{"You have escaped."});
+            QCOMPARE(messages, QStringList{"You have escaped."});
         } else {
-            QCOMPARE(fixture.messages, QStringList{outcome});
-            QCOMPARE(runtime::pendingInjectedDraws(), 2);
+            QCOMPARE(messages, QStringList{outcome});
+            QCOMPARE(state::pendingInjectedDraws(), 2);
         }
-        QCOMPARE(fixture.modalsLeft(), 0);
+        QCOMPARE(modalsLeft(), 0);
         QVERIFY(Form<Place>().Visible());
     }
 
     // Checks the fight is against `monster`, then runs away from it at once.
     void escapeTheFight(const QString &monster)
     {
-        fixture.duringModal("CombatForm", [monster](runtime::Screen &) {
+        duringModal("CombatForm", [monster](runtime::Screen &) {
             QCOMPARE(Form<CombatForm>()->MonLabel->text(), "Creatrue: " + monster);
             runtime::Screen &combat = Form<CombatForm>().get();
-            runtime::discardInjectedDraws(); // what the setter left unused
-            runtime::injectDraws({0.25f});
+            state::discardInjectedDraws(); // what the setter left unused
+            state::injectDraws({0.25f});
             click(Form<CombatForm>()->RunButton);
             QVERIFY(!runtime::isShown(&combat));
         });
     }
-
-    GameFixture fixture;
 };
 
 MORVATH_TEST_MAIN(TestWild)

@@ -2,6 +2,9 @@
 // text in the sizes the screens are laid out in, the author line of the credits included.
 #include "runtime/application.h"
 
+#include "runtime/program.h"
+#include "state/programend.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QProxyStyle>
@@ -33,6 +36,7 @@ void setUpApplication(const char *name, const char *version)
     QApplication::setApplicationName(QString::fromLatin1(name));
     QApplication::setApplicationVersion(QString::fromLatin1(version));
     QApplication::setQuitOnLastWindowClosed(false);
+    state::setProgramEnd([] { End(); }); // Quit in the game state closes the screens first
     QApplication::setStyle(new GameStyle(QApplication::style()->name())); // the desktop's or user's style
     // The game names two Windows fonts: use the installed look-alikes where there are some.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

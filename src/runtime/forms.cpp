@@ -106,6 +106,10 @@ void showModal(Screen &screen)
     screen.setWindowModality(Qt::ApplicationModal);
     // Transient for the screen it was opened over: kept above it and out of the task bar.
     if (Screen *owner = activeScreen(); owner && owner != &screen) {
+        // Sized before its window exists: the offscreen platform warns when a live window's
+        // fixed size changes.
+        if (!screen.shownBefore_)
+            screen.fitWindow();
         screen.winId();
         owner->winId();
         screen.windowHandle()->setTransientParent(owner->windowHandle());

@@ -3,13 +3,14 @@
 #include "screens/combatform.h"
 
 #include "runtime/forms.h"
+#include "screens/death.h"
 #include "runtime/messagebox.h"
-#include "runtime/rnd.h"
+#include "state/rnd.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
-using runtime::Int;
-using runtime::Rnd;
+using state::Int;
+using state::Rnd;
 
 CombatForm::CombatForm() : StatsScreen("CombatForm", "Encounter", 4155, 1830, 0, 0)
 {

@@ -3,15 +3,16 @@
 #include "screens/crypt.h"
 
 #include "runtime/forms.h"
+#include "screens/death.h"
 #include "runtime/messagebox.h"
-#include "runtime/rnd.h"
+#include "state/rnd.h"
 #include "screens/combatform.h"
 #include "screens/where.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
-using runtime::Int;
-using runtime::Rnd;
+using state::Int;
+using state::Rnd;
 
 Crypt::Crypt() : StatsScreen("Crypt", "Crypt", 4065, 1215, 0, 0)
 {

@@ -1,5 +1,7 @@
 // The death test and the death routine. They live beside the screens because they show
 // the game-over screen and close the wild place the player died in.
+#include "screens/death.h"
+
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
 #include "screens/crypt.h"

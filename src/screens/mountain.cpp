@@ -4,15 +4,15 @@
 
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
-#include "runtime/rnd.h"
+#include "state/rnd.h"
 #include "screens/combatform.h"
 #include "screens/gameover.h"
 #include "screens/where.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
-using runtime::Int;
-using runtime::Rnd;
+using state::Int;
+using state::Rnd;
 
 Mountain::Mountain() : StatsScreen("Mountain", "Mountain", 4170, 1185, 0, 0)
 {

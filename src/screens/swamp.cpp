@@ -3,15 +3,16 @@
 #include "screens/swamp.h"
 
 #include "runtime/forms.h"
+#include "screens/death.h"
 #include "runtime/messagebox.h"
-#include "runtime/rnd.h"
+#include "state/rnd.h"
 #include "screens/combatform.h"
 #include "screens/where.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
-using runtime::Int;
-using runtime::Rnd;
+using state::Int;
+using state::Rnd;
 
 Swamp::Swamp() : StatsScreen("Swamp", "Swamp", 4680, 1710, 0, 0)
 {

@@ -4,14 +4,14 @@
 
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
-#include "runtime/rnd.h"
+#include "state/rnd.h"
 #include "screens/savedgame.h"
 #include "screens/town.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
-using runtime::Int;
-using runtime::Rnd;
+using state::Int;
+using state::Rnd;
 
 Temple::Temple() : StatsScreen("Temple", "Temple", 2985, 2115, 0, 0)
 {

@@ -1,10 +1,10 @@
 // The ten monsters of the game and the quest flags their bosses carry.
 #include "state/thispublic.h"
 
-#include "runtime/rnd.h"
+#include "state/rnd.h"
 
-using runtime::Int;
-using runtime::Rnd;
+using state::Int;
+using state::Rnd;
 
 namespace ThisPublic {
 namespace {

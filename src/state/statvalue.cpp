@@ -2,7 +2,7 @@
 // a single stays single except beside a 32-bit integer, and nothing ever narrows back.
 #include "state/statvalue.h"
 
-#include "runtime/numbertext.h"
+#include "state/numbertext.h"
 
 #include <cfloat>
 #include <cmath>
@@ -104,11 +104,11 @@ QString StatValue::toText() const
     case StatKind::Text:
         return text_;
     case StatKind::Single:
-        return runtime::numberText(float(number_));
+        return state::numberText(float(number_));
     case StatKind::Double:
-        return runtime::numberText(number_);
+        return state::numberText(number_);
     default:
-        return runtime::numberText((long long)number_);
+        return state::numberText((long long)number_);
     }
 }
 

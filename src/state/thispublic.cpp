@@ -1,7 +1,7 @@
 // The character record, the quest flags, the stat lines and the current monster.
 #include "state/thispublic.h"
 
-#include "runtime/program.h"
+#include "state/programend.h"
 
 namespace ThisPublic {
 
@@ -52,7 +52,7 @@ void NewGame()
 
 void QuitGame()
 {
-    runtime::End();
+    state::endProgram();
 }
 
 void ClearAll()

@@ -41,10 +41,6 @@ extern const char *const NoSavedGameMessage;
 extern const char *const DamagedSaveMessage;
 extern const char *const SaveFailedMessage;
 
-// The death test after health is lost outside a fight, and the death routine.
-void CheckDeath();
-void PlayerDied();
-
 // The bestiary: each setter fills the current-monster record.
 void SetOrc();
 void SetTroll();

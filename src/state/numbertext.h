@@ -3,10 +3,10 @@
 
 #include <QString>
 
-namespace runtime {
+namespace state {
 
 QString numberText(long long value);
 QString numberText(float value);
 QString numberText(double value);
 
-} // namespace runtime
+} // namespace state

@@ -5,7 +5,7 @@
 
 class StatValue;
 
-namespace runtime {
+namespace state {
 
 // Next draw in [0, 1), single precision, as a StatValue of the single kind.
 StatValue Rnd();
@@ -22,4 +22,4 @@ int drawsTaken();
 // Back to the generator's fixed starting state, with nothing injected.
 void resetDraws();
 
-} // namespace runtime
+} // namespace state

@@ -1,10 +1,10 @@
 // Shortest round-trip text in fixed notation, so 17.0f reads "17" and 0.1f reads "0.1".
-#include "runtime/numbertext.h"
+#include "state/numbertext.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace runtime {
+namespace state {
 namespace {
 
 template <typename Number>
@@ -36,4 +36,4 @@ QString numberText(double value)
     return fixedShortest(value);
 }
 
-} // namespace runtime
+} // namespace state

@@ -1,13 +1,13 @@
 // A splitmix64 generator with a fixed seed; the float is built from its top 24 bits,
 // so every C++ library gives the same sequence.
-#include "runtime/rnd.h"
+#include "state/rnd.h"
 
 #include "state/statvalue.h"
 
 #include <cmath>
 #include <cstdint>
 
-namespace runtime {
+namespace state {
 namespace {
 
 constexpr std::uint64_t fixedSeed = 0x4d6f727661746821ULL;
@@ -78,4 +78,4 @@ void resetDraws()
     source() = DrawSource{};
 }
 
-} // namespace runtime
+} // namespace state

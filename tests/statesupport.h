@@ -1,0 +1,49 @@
+// What every test of the game state needs: values of each kind, a readable comparison of
+// kind and value, and a test base that starts each test in a fresh, empty current folder
+// with the draws and the game module as at program start.
+#pragma once
+
+#include "state/statvalue.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(StatValue)
+
+// Values of each kind, short enough for tables of cases.
+inline StatValue I(int v) { return StatValue::integer(std::int16_t(v)); }
+inline StatValue L(int v) { return StatValue::longInteger(v); }
+inline StatValue S(float v) { return StatValue::single(v); }
+inline StatValue D(double v) { return StatValue::doubleValue(v); }
+
+// Kind and value together, for QCOMPARE-style checks with a readable failure.
+#define QCOMPARE_STAT(actual, expected)                                                                          \
+    do {                                                                                                         \
+        const StatValue actual_ = (actual);                                                                      \
+        const StatValue expected_ = (expected);                                                                  \
+        if (!actual_.sameAs(expected_))                                                                          \
+            QFAIL(qPrintable(QStringLiteral("%1 is %2, expected %3").arg(QStringLiteral(#actual), describe(actual_), \
+                                                                          describe(expected_))));               \
+    } while (false)
+
+class StateTest : public QObject
+{
+    Q_OBJECT
+
+protected slots:
+    // Test classes that add to these call them first.
+    void init();
+    void cleanup();
+
+protected:
+    std::unique_ptr<QTemporaryDir> directory;
+
+private:
+    QString previousDirectory_;
+};
+
+// The main of a test of the game state: no display, no widgets.
+#define MORVATH_STATE_TEST_MAIN(TestClass) QTEST_GUILESS_MAIN(TestClass)
