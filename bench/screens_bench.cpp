@@ -3,22 +3,14 @@
 #include "runtime/application.h"
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
-#include "runtime/rnd.h"
-#include "screens/about.h"
-#include "screens/combatform.h"
-#include "screens/crypt.h"
-#include "screens/endform.h"
-#include "screens/gameover.h"
-#include "screens/inn.h"
-#include "screens/mountain.h"
-#include "screens/store.h"
-#include "screens/story.h"
-#include "screens/swamp.h"
-#include "screens/temple.h"
-#include "screens/title.h"
+#include "state/rnd.h"
+#include "screens/registry.h"
 #include "screens/town.h"
 #include "screens/where.h"
+#include "screens/crypt.h"
+#include "screens/combatform.h"
 #include "state/thispublic.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -93,23 +85,24 @@ double residentMiB()
     return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-template <class T>
-void measureScreen(const char *name, int repeats)
+void measureScreen(const ScreenEntry &screen, int repeats)
 {
+    if (screen.prepare)
+        screen.prepare();
     std::vector<double> load, show, unload;
     for (int i = 0; i < repeats; ++i) {
-        load.push_back(microseconds([] { Form<T>().get(); }));
-        show.push_back(microseconds([] {
-            paintWatch.watch(&Form<T>().get());
-            Form<T>().Show();
+        load.push_back(microseconds([&] { screen.instance(); }));
+        show.push_back(microseconds([&] {
+            paintWatch.watch(&screen.instance());
+            screen.show();
             untilPainted();
         }));
-        unload.push_back(microseconds([] {
-            Form<T>().Unload();
+        unload.push_back(microseconds([&] {
+            screen.unload();
             flushDeletions();
         }));
     }
-    std::printf("| %s | %.0f | %.0f | %.0f |\n", name, median(load), median(show), median(unload));
+    std::printf("| %s | %.0f | %.0f | %.0f |\n", screen.name, median(load), median(show), median(unload));
 }
 
 void moveBetweenScreens(int repeats)
@@ -144,7 +137,7 @@ void combatRound(int repeats)
     Form<CombatForm>().Show();
     QCoreApplication::processEvents();
     for (int i = 0; i < repeats; ++i) {
-        runtime::injectDraws({0.99f, 0.5f, 0.5f, 0.5f}); // a hit and a hit back
+        state::injectDraws({0.99f, 0.5f, 0.5f, 0.5f}); // a hit and a hit back
         rounds.push_back(microseconds([] {
             paintWatch.watch(Form<CombatForm>()->HealthLabel); // it changes every round
             Form<CombatForm>()->AttackButton->click();
@@ -201,28 +194,15 @@ void soak(int moves)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    runtime::setUpApplication("Morvath", "0.01.0002");
+    runtime::setUpApplication(version::ProductName, version::Version);
     QStringList messages;
     runtime::recordMessagesInto(&messages);
     NewGame();
     const int repeats = 200;
 
     std::printf("| screen | load, µs | show to first paint, µs | unload, µs |\n|---|---|---|---|\n");
-    measureScreen<TitleScreen>("Title", repeats);
-    measureScreen<StoryScreen>("Story", repeats);
-    measureScreen<About>("About", repeats);
-    measureScreen<Town>("Town", repeats);
-    measureScreen<Where>("Where", repeats);
-    SetOrc();
-    measureScreen<CombatForm>("CombatForm", repeats);
-    measureScreen<GameOver>("GameOver", repeats);
-    measureScreen<EndForm>("EndForm", repeats);
-    measureScreen<Crypt>("Crypt", repeats);
-    measureScreen<Mountain>("Mountain", repeats);
-    measureScreen<Swamp>("Swamp", repeats);
-    measureScreen<Store>("Store", repeats);
-    measureScreen<Temple>("Temple", repeats);
-    measureScreen<Inn>("Inn", repeats);
+    for (const ScreenEntry &screen : allScreens())
+        measureScreen(screen, repeats);
 
     std::printf("\n| measure | median |\n|---|---|\n");
     moveBetweenScreens(repeats);

@@ -3,21 +3,9 @@
 #include "runtime/application.h"
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
-#include "runtime/rnd.h"
-#include "screens/about.h"
+#include "state/rnd.h"
 #include "screens/combatform.h"
-#include "screens/crypt.h"
-#include "screens/endform.h"
-#include "screens/gameover.h"
-#include "screens/inn.h"
-#include "screens/mountain.h"
-#include "screens/store.h"
-#include "screens/story.h"
-#include "screens/swamp.h"
-#include "screens/temple.h"
-#include "screens/title.h"
-#include "screens/town.h"
-#include "screens/where.h"
+#include "screens/registry.h"
 #include "state/thispublic.h"
 #include "version.h"
 
@@ -31,25 +19,21 @@ namespace {
 
 QString outputDir;
 
-template <class T>
-void render(const char *file)
+void save(runtime::Screen &screen, const char *shot)
 {
-    Form<T>().Show();
     QApplication::processEvents();
-    Form<T>()->grab().save(QDir(outputDir).filePath(QString::fromLatin1(file)));
-    Form<T>().Unload();
+    screen.grab().save(QDir(outputDir).filePath(QString::fromLatin1(shot) + QStringLiteral(".png")));
 }
 
-void renderMidFight()
+// The encounter screen one round in: an Orc of health 5 that the player hit and that hit back.
+void renderMidFight(const ScreenEntry &screen)
 {
-    // An Orc of health 5, one round in: the player hit it, it hit back.
-    runtime::injectDraws({0.6f, 0.72f, 0.6f, 0.37f, 0.9f});
-    ThisPublic::SetOrc();
-    Form<CombatForm>().Show();
+    state::injectDraws({0.6f, 0.72f, 0.6f, 0.37f, 0.9f});
+    screen.prepare();
+    screen.show();
     Form<CombatForm>()->AttackButton->click();
-    QApplication::processEvents();
-    Form<CombatForm>()->grab().save(QDir(outputDir).filePath(QStringLiteral("combat.png")));
-    Form<CombatForm>().Unload();
+    save(screen.instance(), screen.shot);
+    screen.unload();
 }
 
 // A dark desktop theme, as a user who prefers one would have it.
@@ -86,20 +70,17 @@ int main(int argc, char *argv[])
     runtime::recordMessagesInto(&messages);
 
     ThisPublic::NewGame();
-    render<TitleScreen>("title.png");
-    render<StoryScreen>("story.png");
-    render<About>("about.png");
-    render<Town>("town.png");
-    render<Where>("where.png");
-    renderMidFight();
-    render<GameOver>("gameover.png");
-    render<EndForm>("endform.png");
-    render<Crypt>("crypt.png");
-    render<Mountain>("mountain.png");
-    render<Swamp>("swamp.png");
-    render<Store>("store.png");
-    render<Temple>("temple.png");
-    ThisPublic::DragonDead = StatValue::boolean(true);
-    render<Inn>("inn.png");
+    for (const ScreenEntry &screen : allScreens()) {
+        const QLatin1String name(screen.name);
+        if (name == QLatin1String("CombatForm")) {
+            renderMidFight(screen);
+            continue;
+        }
+        if (name == QLatin1String("Inn"))
+            ThisPublic::DragonDead = StatValue::boolean(true); // one quest line of each kind
+        screen.show();
+        save(screen.instance(), screen.shot);
+        screen.unload();
+    }
     return 0;
 }
