@@ -74,3 +74,11 @@ ImplicitForm<T> &Form()
     static ImplicitForm<T> form;
     return form;
 }
+
+// A move between screens: show screen Next, then unload screen Left, so one screen stays open.
+template <class Next, class Left>
+void moveTo()
+{
+    Form<Next>().Show();
+    Form<Left>().Unload();
+}

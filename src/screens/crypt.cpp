@@ -2,19 +2,16 @@
 // Skeleton; a coffin is trapped, holds a Skeleton, or is empty.
 #include "screens/crypt.h"
 
-#include "runtime/forms.h"
 #include "screens/death.h"
 #include "runtime/messagebox.h"
 #include "state/rnd.h"
-#include "screens/combatform.h"
-#include "screens/where.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
 using state::Int;
 using state::Rnd;
 
-Crypt::Crypt() : StatsScreen("Crypt", "Crypt", 4065, 1215, 0, 0)
+Crypt::Crypt() : WildPlace("Crypt", "Crypt", 4065, 1215, 0, 0)
 {
     LichButton = button("LichButton", "Fight &Lich", {2760, 720, 1215, 375});
     OpenButton = button("OpenButton", "&Open Coffin", {2760, 120, 1215, 375});
@@ -30,29 +27,21 @@ Crypt::Crypt() : StatsScreen("Crypt", "Crypt", 4065, 1215, 0, 0)
     onClick(LeaveButton, [this] { LeaveButton_Click(); });
 }
 
-void Crypt::RefreshForm()
-{
-    showStats();
-}
-
 void Crypt::SearchButton_Click()
 {
     SearchRoll = Int(Rnd() * 10) + 1;
     if (SearchRoll == 1) {
         FoundAmount = Int(Rnd() * 30) + 1;
-        runtime::MsgBox("You found " + FoundAmount.toText() + ".");
-        return;
+        runtime::MsgBox("You found " + FoundAmount.toText() + "."); // looked at, not picked up
     } else if (SearchRoll == 2 || SearchRoll == 3) {
-        SetZombie();
+        fight(SetZombie);
     } else if (SearchRoll == 4 || SearchRoll == 5) {
-        SetBat();
+        fight(SetBat);
     } else if (SearchRoll == 6 || SearchRoll == 7) {
         runtime::MsgBox("You found nothing of interest.");
-        return;
     } else {
-        SetSkeleton();
+        fight(SetSkeleton);
     }
-    Form<CombatForm>().ShowModal();
 }
 
 void Crypt::OpenButton_Click()
@@ -67,8 +56,7 @@ void Crypt::OpenButton_Click()
         Form<Crypt>()->RefreshForm();
     } else if (CoffinRoll == 3 || CoffinRoll == 4) {
         runtime::MsgBox("Inside the coffin was a skeleton\rwho rises and attacks you.");
-        SetSkeleton();
-        Form<CombatForm>().ShowModal();
+        fight(SetSkeleton);
     } else {
         runtime::MsgBox("The coffin was empty.");
     }
@@ -76,16 +64,5 @@ void Crypt::OpenButton_Click()
 
 void Crypt::LichButton_Click()
 {
-    if (LichDead == StatValue::boolean(false)) {
-        SetLich();
-        Form<CombatForm>().ShowModal();
-    } else {
-        runtime::MsgBox("The Lich is allready dead.");
-    }
-}
-
-void Crypt::LeaveButton_Click()
-{
-    Form<Where>().Show();
-    Form<Crypt>().Unload();
+    fightBoss(LichDead, SetLich, "The Lich is allready dead.");
 }

@@ -1,10 +1,10 @@
 // The Crypt: searches, coffins and the Lich.
 #pragma once
 
-#include "screens/statsframe.h"
+#include "screens/wildplace.h"
 #include "state/statvalue.h"
 
-class Crypt : public StatsScreen
+class Crypt : public WildPlace<Crypt>
 {
 public:
     Crypt();
@@ -12,15 +12,10 @@ public:
     QPushButton *LichButton;
     QPushButton *OpenButton;
     QPushButton *SearchButton;
-    QPushButton *LeaveButton;
 
-    void RefreshForm();
-
-    void Form_Activate() override { RefreshForm(); }
     void SearchButton_Click();
     void OpenButton_Click();
     void LichButton_Click();
-    void LeaveButton_Click();
 
 private:
     StatValue CoffinRoll;

@@ -51,6 +51,5 @@ void GameOver::backToTown()
     } else {
         Form<GameOver>().Unload();
     }
-    Form<Town>().Show();
-    Form<GameOver>().Unload();
+    moveTo<Town, GameOver>();
 }

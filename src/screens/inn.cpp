@@ -73,8 +73,7 @@ void Inn::OkButton_Click()
             return;
         }
     }
-    Form<Town>().Show();
-    Form<Inn>().Unload();
+    moveTo<Town, Inn>();
 }
 
 void Inn::GoHomeButton_Click()

@@ -2,19 +2,16 @@
 // opens the game-over screen beside the Mountain, which stays open and keeps working.
 #include "screens/mountain.h"
 
-#include "runtime/forms.h"
 #include "runtime/messagebox.h"
 #include "state/rnd.h"
-#include "screens/combatform.h"
 #include "screens/gameover.h"
-#include "screens/where.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
 using state::Int;
 using state::Rnd;
 
-Mountain::Mountain() : StatsScreen("Mountain", "Mountain", 4170, 1185, 0, 0)
+Mountain::Mountain() : WildPlace("Mountain", "Mountain", 4170, 1185, 0, 0)
 {
     MineButton = button("MineButton", "&Mine Cave", {2880, 600, 1215, 375});
     DragonButton = button("DragonButton", "Fight &Dragon", {2880, 120, 1215, 375});
@@ -30,23 +27,15 @@ Mountain::Mountain() : StatsScreen("Mountain", "Mountain", 4170, 1185, 0, 0)
     onClick(LeaveButton, [this] { LeaveButton_Click(); });
 }
 
-void Mountain::RefreshForm()
-{
-    showStats();
-}
-
 void Mountain::SearchButton_Click()
 {
     SearchRoll = Int(Rnd() * 10) + 1;
-    if (SearchRoll < 4) {
-        SetGoblin();
-    } else if (SearchRoll == 4 || SearchRoll == 5 || SearchRoll == 6 || SearchRoll == 7) {
-        SetMadDwarf();
-    } else {
+    if (SearchRoll < 4)
+        fight(SetGoblin);
+    else if (SearchRoll == 4 || SearchRoll == 5 || SearchRoll == 6 || SearchRoll == 7)
+        fight(SetMadDwarf);
+    else
         runtime::MsgBox("You find nothing of interest.");
-        return;
-    }
-    Form<CombatForm>().ShowModal();
 }
 
 void Mountain::MineButton_Click()
@@ -65,12 +54,5 @@ void Mountain::MineButton_Click()
 
 void Mountain::DragonButton_Click()
 {
-    SetRedDragon();
-    Form<CombatForm>().ShowModal();
-}
-
-void Mountain::LeaveButton_Click()
-{
-    Form<Where>().Show();
-    Form<Mountain>().Unload();
+    fight(SetRedDragon); // unlike the Lich and the Toad, the Dragon can be fought again once dead
 }

@@ -76,6 +76,5 @@ void Store::OkButton_Click()
     } else {
         runtime::MsgBox("You don't have enough Gold!");
     }
-    Form<Town>().Show();
-    Form<Store>().Unload();
+    moveTo<Town, Store>();
 }

@@ -2,19 +2,16 @@
 // from 0 to 12, and 5, 11 and 12 find nothing. The level line is a way out, like Leave.
 #include "screens/swamp.h"
 
-#include "runtime/forms.h"
 #include "screens/death.h"
 #include "runtime/messagebox.h"
 #include "state/rnd.h"
-#include "screens/combatform.h"
-#include "screens/where.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
 using state::Int;
 using state::Rnd;
 
-Swamp::Swamp() : StatsScreen("Swamp", "Swamp", 4680, 1710, 0, 0)
+Swamp::Swamp() : WildPlace("Swamp", "Swamp", 4680, 1710, 0, 0)
 {
     ToadButton = button("ToadButton", "Fight &Toad", {1680, 1200, 1215, 375});
     LeaveButton = button("LeaveButton", "&Leave", {120, 1200, 1095, 375});
@@ -33,11 +30,6 @@ Swamp::Swamp() : StatsScreen("Swamp", "Swamp", 4680, 1710, 0, 0)
     onClick(ToadButton, [this] { ToadButton_Click(); });
     onClick(LeaveButton, [this] { LeaveButton_Click(); });
     onClick(LevelLabel, [this] { LevelLabel_Click(); });
-}
-
-void Swamp::RefreshForm()
-{
-    showStats();
 }
 
 void Swamp::DrinkButton_Click()
@@ -62,33 +54,19 @@ void Swamp::DrinkButton_Click()
 void Swamp::Search_Click()
 {
     SearchRoll = Int(Rnd() * 13);
-    if (SearchRoll < 5) {
-        SetGoblin();
-    } else if (SearchRoll == 6 || SearchRoll == 7) {
-        SetTroll();
-    } else if (SearchRoll == 8 || SearchRoll == 9 || SearchRoll == 10) {
-        SetOrc();
-    } else {
-        runtime::MsgBox("You found nothing of interest.");
-        return;
-    }
-    Form<CombatForm>().ShowModal();
+    if (SearchRoll < 5)
+        fight(SetGoblin);
+    else if (SearchRoll == 6 || SearchRoll == 7)
+        fight(SetTroll);
+    else if (SearchRoll == 8 || SearchRoll == 9 || SearchRoll == 10)
+        fight(SetOrc);
+    else
+        runtime::MsgBox("You found nothing of interest."); // 5, 11 and 12
 }
 
 void Swamp::ToadButton_Click()
 {
-    if (ToadDead == StatValue::boolean(false)) {
-        SetGiantToad();
-        Form<CombatForm>().ShowModal();
-    } else {
-        runtime::MsgBox("The Giant Toad is allready dead.");
-    }
-}
-
-void Swamp::LeaveButton_Click()
-{
-    Form<Where>().Show();
-    Form<Swamp>().Unload();
+    fightBoss(ToadDead, SetGiantToad, "The Giant Toad is allready dead.");
 }
 
 void Swamp::LevelLabel_Click()

@@ -1,28 +1,23 @@
 // The Swamp: searches, the strange pool and the Giant Toad.
 #pragma once
 
-#include "screens/statsframe.h"
+#include "screens/wildplace.h"
 #include "state/statvalue.h"
 
-class Swamp : public StatsScreen
+class Swamp : public WildPlace<Swamp>
 {
 public:
     Swamp();
 
     QPushButton *ToadButton;
-    QPushButton *LeaveButton;
     QPushButton *Search;
     QPushButton *DrinkButton;
     QGroupBox *PoolFrame;
     runtime::CaptionLabel *DescPool;
 
-    void RefreshForm();
-
-    void Form_Activate() override { RefreshForm(); }
     void DrinkButton_Click();
     void Search_Click();
     void ToadButton_Click();
-    void LeaveButton_Click();
     void LevelLabel_Click();
 
 private:

@@ -65,6 +65,5 @@ void Temple::SaveButton_Click()
 
 void Temple::LeaveButton_Click()
 {
-    Form<Town>().Show();
-    Form<Temple>().Unload();
+    moveTo<Town, Temple>();
 }

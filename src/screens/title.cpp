@@ -34,16 +34,14 @@ TitleScreen::TitleScreen() : Screen("Title", "Morvath", 4035, 1500)
 void TitleScreen::NewButton_Click()
 {
     ThisPublic::NewGame();
-    Form<Town>().Show();
-    Form<TitleScreen>().Unload();
+    moveTo<Town, TitleScreen>();
 }
 
 void TitleScreen::LoadButton_Click()
 {
     if (!LoadOrExplain())
         return;
-    Form<Town>().Show();
-    Form<TitleScreen>().Unload();
+    moveTo<Town, TitleScreen>();
 }
 
 void TitleScreen::StoryButton_Click()

@@ -32,26 +32,22 @@ void Town::RefreshFrom()
 
 void Town::StoreButton_Click()
 {
-    Form<Store>().Show();
-    Form<Town>().Unload();
+    moveTo<Store, Town>();
 }
 
 void Town::TempleButton_Click()
 {
-    Form<Temple>().Show();
-    Form<Town>().Unload();
+    moveTo<Temple, Town>();
 }
 
 void Town::InnButton_Click()
 {
-    Form<Inn>().Show();
-    Form<Town>().Unload();
+    moveTo<Inn, Town>();
 }
 
 void Town::LeaveButton_Click()
 {
-    Form<Where>().Show();
-    Form<Town>().Unload();
+    moveTo<Where, Town>();
 }
 
 void Town::mnuFileQuit_Click()

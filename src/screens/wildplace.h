@@ -1,0 +1,41 @@
+// What the Crypt, the Mountain and the Swamp share: the Stats frame refreshed whenever the
+// place becomes active, Leave back to the travel chooser, and the fights they start.
+#pragma once
+
+#include "runtime/forms.h"
+#include "runtime/messagebox.h"
+#include "screens/combatform.h"
+#include "screens/statsframe.h"
+#include "screens/where.h"
+#include "state/statvalue.h"
+
+template <class Place>
+class WildPlace : public StatsScreen
+{
+public:
+    using StatsScreen::StatsScreen;
+
+    QPushButton *LeaveButton = nullptr;
+
+    void RefreshForm() { showStats(); }
+
+    void Form_Activate() override { RefreshForm(); }
+    void LeaveButton_Click() { moveTo<Where, Place>(); }
+
+protected:
+    // Fills the current-monster record and fights it on the encounter screen.
+    static void fight(void (*setMonster)())
+    {
+        setMonster();
+        Form<CombatForm>().ShowModal();
+    }
+
+    // A boss is fought only while its flag says it lives.
+    static void fightBoss(const StatValue &bossDead, void (*setBoss)(), const char *deadMessage)
+    {
+        if (bossDead == StatValue::boolean(false))
+            fight(setBoss);
+        else
+            runtime::MsgBox(QString::fromLatin1(deadMessage));
+    }
+};
