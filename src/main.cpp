@@ -1,6 +1,6 @@
 // Morvath starts at the title screen; it ends only through End.
-#include "runtime/forms.h"
 #include "runtime/application.h"
+#include "runtime/forms.h"
 #include "screens/title.h"
 #include "version.h"
 

@@ -12,10 +12,9 @@ const char ProductName[] = MORVATH_PRODUCT;
 const char Version[] = MORVATH_VERSION;
 const char Comment[] = MORVATH_COMMENT;
 
-[[gnu::used, gnu::section(".morvath.version")]] const char block[] =
-    "ProductName=" MORVATH_PRODUCT "\n"
-    "FileVersion=" MORVATH_VERSION "\n"
-    "ProductVersion=" MORVATH_VERSION "\n"
-    "Comments=" MORVATH_COMMENT "\n";
+[[gnu::used, gnu::section(".morvath.version")]] const char block[] = "ProductName=" MORVATH_PRODUCT "\n"
+                                                                     "FileVersion=" MORVATH_VERSION "\n"
+                                                                     "ProductVersion=" MORVATH_VERSION "\n"
+                                                                     "Comments=" MORVATH_COMMENT "\n";
 
 } // namespace version

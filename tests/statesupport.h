@@ -14,19 +14,31 @@
 Q_DECLARE_METATYPE(StatValue)
 
 // Values of each kind, short enough for tables of cases.
-inline StatValue I(int v) { return StatValue::integer(std::int16_t(v)); }
-inline StatValue L(int v) { return StatValue::longInteger(v); }
-inline StatValue S(float v) { return StatValue::single(v); }
-inline StatValue D(double v) { return StatValue::doubleValue(v); }
+inline StatValue I(int v)
+{
+    return StatValue::integer(std::int16_t(v));
+}
+inline StatValue L(int v)
+{
+    return StatValue::longInteger(v);
+}
+inline StatValue S(float v)
+{
+    return StatValue::single(v);
+}
+inline StatValue D(double v)
+{
+    return StatValue::doubleValue(v);
+}
 
 // Kind and value together, for QCOMPARE-style checks with a readable failure.
-#define QCOMPARE_STAT(actual, expected)                                                                          \
-    do {                                                                                                         \
-        const StatValue actual_ = (actual);                                                                      \
-        const StatValue expected_ = (expected);                                                                  \
-        if (!actual_.sameAs(expected_))                                                                          \
-            QFAIL(qPrintable(QStringLiteral("%1 is %2, expected %3").arg(QStringLiteral(#actual), describe(actual_), \
-                                                                          describe(expected_))));               \
+#define QCOMPARE_STAT(actual, expected) \
+    do { \
+        const StatValue actual_ = (actual); \
+        const StatValue expected_ = (expected); \
+        if (!actual_.sameAs(expected_)) \
+            QFAIL(qPrintable(QStringLiteral("%1 is %2, expected %3") \
+                                 .arg(QStringLiteral(#actual), describe(actual_), describe(expected_)))); \
     } while (false)
 
 class StateTest : public QObject

@@ -49,12 +49,12 @@ struct Ending {
 };
 Ending runToTheEnd(const std::function<void()> &scenario);
 // Checks that the scenario ends the program at once with status 0, every screen closed.
-#define QVERIFY_ENDS_THE_PROGRAM(scenario)                                                                       \
-    do {                                                                                                         \
-        const Ending ending_ = runToTheEnd([&] { scenario; });                                                   \
-        QVERIFY2(ending_.reachedEnd, "the program did not end");                                                 \
-        QCOMPARE(ending_.exitStatus, 0);                                                                         \
-        QCOMPARE(ending_.screensLeft, 0);                                                                        \
+#define QVERIFY_ENDS_THE_PROGRAM(scenario) \
+    do { \
+        const Ending ending_ = runToTheEnd([&] { scenario; }); \
+        QVERIFY2(ending_.reachedEnd, "the program did not end"); \
+        QCOMPARE(ending_.exitStatus, 0); \
+        QCOMPARE(ending_.screensLeft, 0); \
     } while (false)
 
 // The fourteen screens by name, and each shown as play would show it (the encounter

@@ -151,7 +151,7 @@ private slots:
             collect(node, reached, nodes);
             for (QAccessibleInterface *child : std::as_const(nodes))
                 textReachable |= child->role() == QAccessible::StaticText
-                                 && child->text(QAccessible::Name) == "You need more experience!";
+                    && child->text(QAccessible::Name) == "You need more experience!";
             box->button(QMessageBox::Ok)->click();
         });
         runtime::MsgBox("You need more experience!");

@@ -1,15 +1,15 @@
 // The bestiary, fights on the encounter screen, death, the game-over screen and the ending.
 #include "support.h"
 
-#include "state/rnd.h"
 #include "screens/combatform.h"
-#include "screens/death.h"
 #include "screens/crypt.h"
+#include "screens/death.h"
 #include "screens/endform.h"
 #include "screens/gameover.h"
 #include "screens/mountain.h"
 #include "screens/swamp.h"
 #include "screens/town.h"
+#include "state/rnd.h"
 #include "state/thispublic.h"
 
 #include <QMap>
@@ -21,8 +21,8 @@ namespace {
 
 using Setter = void (*)();
 const QMap<QString, Setter> setters = {
-    {"Orc", SetOrc},       {"Troll", SetTroll},   {"Zombie", SetZombie},         {"Giant Toad", SetGiantToad},
-    {"Lich", SetLich},     {"Red Dragon", SetRedDragon}, {"Mad Dwarf", SetMadDwarf}, {"Bat", SetBat},
+    {"Orc", SetOrc},           {"Troll", SetTroll},          {"Zombie", SetZombie},      {"Giant Toad", SetGiantToad},
+    {"Lich", SetLich},         {"Red Dragon", SetRedDragon}, {"Mad Dwarf", SetMadDwarf}, {"Bat", SetBat},
     {"Skeleton", SetSkeleton}, {"Goblin", SetGoblin}};
 
 QStringList monster()
@@ -52,20 +52,24 @@ private slots:
         QTest::addColumn<QList<float>>("draws");
         QTest::addColumn<QStringList>("expected");
         auto record = [](const char *name, StatValue health, StatValue gold, int exp, int ac, int thac0, int damage) {
-            return QStringList{describe(StatValue(name)), describe(health), describe(gold), describe(I(exp)),
+            return QStringList{describe(StatValue(name)), describe(health),   describe(gold),     describe(I(exp)),
                                describe(I(ac)),           describe(I(thac0)), describe(I(damage))};
         };
         QTest::newRow("Orc") << "Orc" << QList<float>{0.99f} << record("Orc", S(7), I(10), 15, 6, 16, 5);
         QTest::newRow("Troll") << "Troll" << QList<float>{0.0f} << record("Troll", S(1), I(50), 75, 4, 14, 6);
-        QTest::newRow("Zombie") << "Zombie" << QList<float>{0.5f, 0.999f} << record("Zombie", S(3), S(19), 10, 7, 17, 4);
-        QTest::newRow("Giant Toad") << "Giant Toad" << QList<float>{} << record("Giant Toad", I(20), I(500), 500, 3, 10, 7);
+        QTest::newRow("Zombie") << "Zombie" << QList<float>{0.5f, 0.999f}
+                                << record("Zombie", S(3), S(19), 10, 7, 17, 4);
+        QTest::newRow("Giant Toad") << "Giant Toad" << QList<float>{}
+                                    << record("Giant Toad", I(20), I(500), 500, 3, 10, 7);
         QTest::newRow("Lich") << "Lich" << QList<float>{} << record("Lich", I(50), I(1000), 1000, 1, 9, 20);
         QTest::newRow("Red Dragon") << "Red Dragon" << QList<float>{}
                                     << record("Red Dragon", I(100), I(20000), 2000, -5, 5, 50);
-        QTest::newRow("Mad Dwarf") << "Mad Dwarf" << QList<float>{0.95f} << record("Mad Dwarf", S(10), I(30), 10, 6, 16, 5);
+        QTest::newRow("Mad Dwarf") << "Mad Dwarf" << QList<float>{0.95f}
+                                   << record("Mad Dwarf", S(10), I(30), 10, 6, 16, 5);
         QTest::newRow("Bat, low") << "Bat" << QList<float>{0.0f} << record("Bat", S(1), I(1), 3, 8, 20, 1);
         QTest::newRow("Bat, high") << "Bat" << QList<float>{0.999f} << record("Bat", S(2), I(1), 3, 8, 20, 1);
-        QTest::newRow("Skeleton") << "Skeleton" << QList<float>{0.0f, 0.999f} << record("Skeleton", S(1), S(9), 10, 8, 19, 1);
+        QTest::newRow("Skeleton") << "Skeleton" << QList<float>{0.0f, 0.999f}
+                                  << record("Skeleton", S(1), S(9), 10, 8, 19, 1);
         QTest::newRow("Goblin") << "Goblin" << QList<float>{0.999f, 0.0f} << record("Goblin", S(4), S(1), 5, 9, 20, 2);
     }
 
@@ -150,20 +154,24 @@ private slots:
         QTest::addColumn<QString>("charHit");
         QTest::addColumn<QString>("monHit");
         // Against an Orc a new character needs 14 and the Orc needs 6 (Orc: health 7 from 0.99).
-        QTest::newRow("roll equal to the needed hits") << "Orc" << 10 << QList<float>{0.99f, 0.65f, 0.0f, 0.2f}
-                                                       << "You hit." << "You are missed.";
-        QTest::newRow("roll one less misses") << "Orc" << 10 << QList<float>{0.99f, 0.6f, 0.25f, 0.0f}
-                                              << "You miss." << "You are hit.";
-        QTest::newRow("monster roll equal to the needed hits") << "Orc" << 10 << QList<float>{0.99f, 0.0f, 0.25f, 0.0f}
-                                                               << "You miss." << "You are hit.";
-        QTest::newRow("monster roll one less misses") << "Orc" << 10 << QList<float>{0.99f, 0.0f, 0.24f}
-                                                      << "You miss." << "You are missed.";
+        QTest::newRow("roll equal to the needed hits")
+            << "Orc" << 10 << QList<float>{0.99f, 0.65f, 0.0f, 0.2f} << "You hit."
+            << "You are missed.";
+        QTest::newRow("roll one less misses") << "Orc" << 10 << QList<float>{0.99f, 0.6f, 0.25f, 0.0f} << "You miss."
+                                              << "You are hit.";
+        QTest::newRow("monster roll equal to the needed hits")
+            << "Orc" << 10 << QList<float>{0.99f, 0.0f, 0.25f, 0.0f} << "You miss."
+            << "You are hit.";
+        QTest::newRow("monster roll one less misses") << "Orc" << 10 << QList<float>{0.99f, 0.0f, 0.24f} << "You miss."
+                                                      << "You are missed.";
         // The Red Dragon needs -5 against armor class 10: its lowest roll hits. The player
         // needs 25 against it: the highest roll misses.
         QTest::newRow("needed above 20 always misses, needed 1 or less always hits")
-            << "Red Dragon" << 10 << QList<float>{0.999f, 0.0f, 0.0f} << "You miss." << "You are hit.";
-        QTest::newRow("needed exactly 1: roll 1 hits") << "Orc" << 15 << QList<float>{0.99f, 0.0f, 0.0f, 0.0f}
-                                                       << "You miss." << "You are hit.";
+            << "Red Dragon" << 10 << QList<float>{0.999f, 0.0f, 0.0f} << "You miss."
+            << "You are hit.";
+        QTest::newRow("needed exactly 1: roll 1 hits")
+            << "Orc" << 15 << QList<float>{0.99f, 0.0f, 0.0f, 0.0f} << "You miss."
+            << "You are hit.";
     }
 
     void rollsAgainstTheNeededRoll()
@@ -203,7 +211,7 @@ private slots:
         QFETCH(int, damage);
         NewGame();
         Form<Crypt>().Show();
-        SetRedDragon(); // health 100, hit by the monster on any roll
+        SetRedDragon();    // health 100, hit by the monster on any roll
         ArmorClass = -100; // ...except that now it needs far more than 20
         Thac0 = -100;      // and the player always hits
         state::injectDraws({0.5f, draw, 0.5f});
@@ -288,7 +296,8 @@ private slots:
             QTest::addRow("%s, Restart", place) << place << "Restart" << false;
             QTest::addRow("%s, Restore", place) << place << "Restore" << true;
         }
-        QTest::newRow("Crypt, Restore with no save, then Restart") << "Crypt" << "Restore" << false;
+        QTest::newRow("Crypt, Restore with no save, then Restart") << "Crypt"
+                                                                   << "Restore" << false;
     }
 
     void deathInAFight()

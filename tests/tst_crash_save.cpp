@@ -77,8 +77,10 @@ private slots:
             QCOMPARE(::waitpid(child, &status, 0), child);
             QVERIFY(WIFSIGNALED(status));
             const QByteArray now = fileContent();
-            QVERIFY2(now == before || now == after,
-                     qPrintable(QStringLiteral("run %1 left a file of %2 bytes that is neither save").arg(run).arg(now.size())));
+            QVERIFY2(
+                now == before || now == after,
+                qPrintable(
+                    QStringLiteral("run %1 left a file of %2 bytes that is neither save").arg(run).arg(now.size())));
             outcomes[now == before ? "old" : "new"]++;
         }
         qInfo() << "kills that left the old save and the new one:" << outcomes;

@@ -3,7 +3,6 @@
 // whichever screen is active, as a player without a mouse would.
 #include "support.h"
 
-#include "state/rnd.h"
 #include "screens/combatform.h"
 #include "screens/crypt.h"
 #include "screens/inn.h"
@@ -12,6 +11,7 @@
 #include "screens/title.h"
 #include "screens/town.h"
 #include "screens/where.h"
+#include "state/rnd.h"
 #include "state/thispublic.h"
 
 #include <QApplication>

@@ -34,8 +34,7 @@ QString clipping(QWidget *control)
         for (const QString &word : label->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
             if (metrics.horizontalAdvance(word) > room.width())
                 return "the word '" + word + "' is wider than the label";
-        const int needed = label->wordWrap() ? label->heightForWidth(label->width())
-                                             : label->sizeHint().height();
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
         if (needed > label->height())
             return QStringLiteral("needs %1 px of height, has %2").arg(needed).arg(label->height());
         if (!label->wordWrap() && metrics.horizontalAdvance(label->text()) > room.width())
@@ -49,9 +48,10 @@ QString clipping(QWidget *control)
         option.initFrom(button);
         const int text = QFontMetrics(button->font()).horizontalAdvance(runtime::withoutAccessKey(button->text()));
         const bool indicator = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
-        const int decoration = indicator ? button->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, button)
-                                               + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, button)
-                                         : 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
+        const int decoration = indicator
+            ? button->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, button)
+                + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, button)
+            : 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
         if (text + decoration > button->width())
             return QStringLiteral("needs %1 px of width, has %2").arg(text + decoration).arg(button->width());
         if (QFontMetrics(button->font()).height() > button->height())
@@ -70,8 +70,9 @@ QRect textArea(QWidget *control)
             return {};
         const QRect room = label->contentsRect();
         const int chrome = label->height() - room.height() + 2 * label->margin();
-        const int textHeight = qMin(room.height(), (label->wordWrap() ? label->heightForWidth(label->width())
-                                                                      : label->sizeHint().height()) - chrome);
+        const int textHeight
+            = qMin(room.height(),
+                   (label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height()) - chrome);
         const int textWidth = qMin(room.width(), metrics.horizontalAdvance(label->text()));
         const int left = (label->alignment() & Qt::AlignHCenter) ? room.center().x() - textWidth / 2 : room.left();
         return QRect(left, room.top(), textWidth, textHeight).translated(label->pos());

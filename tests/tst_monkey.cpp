@@ -44,15 +44,17 @@ bool endsTheProgram(QObject *control)
     const auto *widget = qobject_cast<QWidget *>(control);
     const QString screen = widget ? widget->window()->objectName() : QString();
     return control->objectName() == "mnuFileQuit" || (screen == "GameOver" && control->objectName() == "Quit")
-           || (screen == "EndForm" && control->objectName() == "OkButton");
+        || (screen == "EndForm" && control->objectName() == "OkButton");
 }
 
 class Monkey
 {
 public:
-    Monkey(const QStringList &messages, quint32 seed, int actions) : messages_(messages), random_(seed), target_(actions)
-    {
-    }
+    Monkey(const QStringList &messages, quint32 seed, int actions)
+        : messages_(messages),
+          random_(seed),
+          target_(actions)
+    {}
 
     void play()
     {
@@ -64,8 +66,9 @@ public:
 
     static quint32 seed()
     {
-        return qEnvironmentVariableIsSet("MORVATH_MONKEY_SEED") ? quint32(qEnvironmentVariableIntValue("MORVATH_MONKEY_SEED"))
-                                                                : 20261213;
+        return qEnvironmentVariableIsSet("MORVATH_MONKEY_SEED")
+            ? quint32(qEnvironmentVariableIntValue("MORVATH_MONKEY_SEED"))
+            : 20261213;
     }
 
     int actionsDone() const { return done_; }
@@ -81,7 +84,7 @@ private:
             step();
         modals_.removeLast();
         if (finished() && !stopping_) {
-            stopping_ = true; // what is checked from here on is the run being wound up
+            stopping_ = true;     // what is checked from here on is the run being wound up
             runtime::unloadAll(); // leave every loop so the run can end
         }
     }
@@ -123,7 +126,8 @@ private:
             return &active;
         QList<runtime::Screen *> others;
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *screen = qobject_cast<runtime::Screen *>(window); screen && screen != &active && runtime::isShown(screen))
+            if (auto *screen = qobject_cast<runtime::Screen *>(window);
+                screen && screen != &active && runtime::isShown(screen))
                 others << screen;
         if (others.isEmpty())
             return &active;
@@ -136,7 +140,8 @@ private:
     {
         QList<QObject *> choices;
         for (QWidget *control : screen.findChildren<QWidget *>()) {
-            const bool pressable = qobject_cast<QAbstractButton *>(control) || qobject_cast<runtime::CaptionLabel *>(control);
+            const bool pressable
+                = qobject_cast<QAbstractButton *>(control) || qobject_cast<runtime::CaptionLabel *>(control);
             if (pressable && control->isVisible() && control->isEnabled() && !endsTheProgram(control))
                 choices << control;
         }
@@ -177,7 +182,8 @@ private:
         for (; messagesSeen_ < messages_.size(); ++messagesSeen_) {
             const QString &message = messages_[messagesSeen_];
             if (!gameMessage.match(message).hasMatch())
-                return QTest::qFail(qPrintable(failure("a message that is not the game's: " + message)), __FILE__, __LINE__);
+                return QTest::qFail(qPrintable(failure("a message that is not the game's: " + message)), __FILE__,
+                                    __LINE__);
             caveIn_ |= message == "You die in a cavein.";
         }
         int shown = 0;
@@ -192,7 +198,9 @@ private:
         // A cave-in leaves the Mountain open beside the game-over screen, whose Restart and Restore
         // show the Town beside whatever else is open: only then is more than one screen shown.
         if (shown < 1 || (shown > 1 && !caveIn_))
-            return QTest::qFail(qPrintable(failure(QStringLiteral("%1 play screens are shown (%2)").arg(shown).arg(names.join(", ")))), __FILE__, __LINE__);
+            return QTest::qFail(
+                qPrintable(failure(QStringLiteral("%1 play screens are shown (%2)").arg(shown).arg(names.join(", ")))),
+                __FILE__, __LINE__);
         if (runtime::loadedScreenCount() > 14 || QApplication::allWidgets().size() > 1500)
             return QTest::qFail(qPrintable(failure(QStringLiteral("%1 screens and %2 widgets alive")
                                                        .arg(runtime::loadedScreenCount())
@@ -201,21 +209,24 @@ private:
         if (runtime::activeScreen() == &Form<Town>().get()) {
             const QStringList lines = {Form<Town>()->LevelLabel->text(), Form<Town>()->HealthLabel->text(),
                                        Form<Town>()->GoldLabel->text()};
-            const QStringList expected = {"Level: " + Level.toText(),
-                                          "Health: " + MaxHealth.toText() + "/" + Health.toText(),
-                                          "Gold: " + Gold.toText()};
+            const QStringList expected
+                = {"Level: " + Level.toText(), "Health: " + MaxHealth.toText() + "/" + Health.toText(),
+                   "Gold: " + Gold.toText()};
             if (lines != expected)
-                return QTest::qFail(qPrintable(failure("the Town shows " + lines.join(", ") + " for " + expected.join(", "))),
-                                    __FILE__, __LINE__);
+                return QTest::qFail(
+                    qPrintable(failure("the Town shows " + lines.join(", ") + " for " + expected.join(", "))), __FILE__,
+                    __LINE__);
         }
     }
 
     QString failure(const QString &what) const
     {
         return QStringLiteral("%1, at action %2 (%3); replay with MORVATH_MONKEY_SEED=%4")
-            .arg(what).arg(done_).arg(lastAction_).arg(seed());
+            .arg(what)
+            .arg(done_)
+            .arg(lastAction_)
+            .arg(seed());
     }
-
 
     int pick(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random_)); }
     bool chance(int tenths) { return pick(10) < tenths; }
@@ -241,11 +252,12 @@ private slots:
     void randomPlayKeepsTheRules()
     {
         const int actions = qEnvironmentVariableIsSet("MORVATH_MONKEY_ACTIONS")
-                                ? qEnvironmentVariableIntValue("MORVATH_MONKEY_ACTIONS") : 20000;
+            ? qEnvironmentVariableIntValue("MORVATH_MONKEY_ACTIONS")
+            : 20000;
         Monkey monkey(messages, Monkey::seed(), actions);
         monkey.play();
-        qInfo() << "seed" << Monkey::seed() << "played" << monkey.actionsDone() << "actions;"
-                << messages.size() << "messages";
+        qInfo() << "seed" << Monkey::seed() << "played" << monkey.actionsDone() << "actions;" << messages.size()
+                << "messages";
         QVERIFY(monkey.actionsDone() >= actions);
     }
 };

@@ -29,7 +29,11 @@ public:
         Note = label("Note", "", {1320, 600, 1095, 255});
         setTabOrder({Note, Second, First, Third});
         setDefaultButton(Third);
-        onClick(First, [this] { pressed << "First"; if (onFirst) onFirst(); });
+        onClick(First, [this] {
+            pressed << "First";
+            if (onFirst)
+                onFirst();
+        });
         onClick(Second, [this] { pressed << "Second"; });
         onClick(Third, [this] { pressed << "Third"; });
     }

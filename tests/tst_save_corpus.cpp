@@ -28,8 +28,8 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        const bool accepted = checkSaveReader(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                              std::size_t(bytes.size()));
+        const bool accepted
+            = checkSaveReader(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()));
         QCOMPARE(accepted, QFileInfo(path).fileName().startsWith("valid-"));
     }
 };

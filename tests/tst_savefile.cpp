@@ -5,9 +5,9 @@
 #include "state/savefile.h"
 #include "state/thispublic.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
-#include <QDir>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -39,8 +39,8 @@ QByteArray recordStart(const QByteArray &content, int record, int length)
 QStringList character()
 {
     QStringList fields;
-    for (const StatValue *field : {&ArmorClass, &Thac0, &MaxHealth, &Experience, &Health, &Gold, &WeaponDamage,
-                                   &Level, &DragonDead, &LichDead, &ToadDead})
+    for (const StatValue *field : {&ArmorClass, &Thac0, &MaxHealth, &Experience, &Health, &Gold, &WeaponDamage, &Level,
+                                   &DragonDead, &LichDead, &ToadDead})
         fields << describe(*field);
     return fields;
 }
@@ -71,7 +71,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("MaxHealth 17 single") << 3 << StatValue::single(17.0f) << QByteArray("040000008841");
         QTest::newRow("Gold 33000 long") << 6 << StatValue::longInteger(33000) << QByteArray("0300e8800000");
-        QTest::newRow("Gold 20150 double") << 6 << StatValue::doubleValue(20150.0) << QByteArray("05000000000080add340");
+        QTest::newRow("Gold 20150 double")
+            << 6 << StatValue::doubleValue(20150.0) << QByteArray("05000000000080add340");
         QTest::newRow("flag True") << 9 << StatValue::boolean(true) << QByteArray("0b00ffff");
         QTest::newRow("ArmorClass -5") << 1 << StatValue::integer(-5) << QByteArray("0200fbff");
     }
@@ -82,8 +83,8 @@ private slots:
         QFETCH(StatValue, value);
         QFETCH(QByteArray, bytes);
         NewGame();
-        StatValue *fields[] = {&ArmorClass, &Thac0, &MaxHealth, &Experience, &Health, &Gold,
-                               &WeaponDamage, &Level, &DragonDead, &LichDead, &ToadDead};
+        StatValue *fields[] = {&ArmorClass,   &Thac0, &MaxHealth,  &Experience, &Health,  &Gold,
+                               &WeaponDamage, &Level, &DragonDead, &LichDead,   &ToadDead};
         *fields[record - 1] = value;
         QVERIFY(SaveGame());
         QCOMPARE(recordStart(readSave(), record, int(bytes.size() / 2)).toHex(), bytes);

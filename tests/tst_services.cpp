@@ -1,7 +1,6 @@
 // The Store, the Temple and the Inn, and a whole game from the title screen to the ending.
 #include "support.h"
 
-#include "state/rnd.h"
 #include "screens/combatform.h"
 #include "screens/crypt.h"
 #include "screens/endform.h"
@@ -13,6 +12,7 @@
 #include "screens/title.h"
 #include "screens/town.h"
 #include "screens/where.h"
+#include "state/rnd.h"
 #include "state/savefile.h"
 #include "state/thispublic.h"
 
@@ -76,17 +76,28 @@ private slots:
         QTest::addColumn<int>("armorClass");
         QTest::addColumn<QString>("ticks"); // A armor, W weapon, in order
         QTest::addColumn<QString>("cost");
-        QTest::newRow("new, nothing") << 4 << 10 << "" << "0";
-        QTest::newRow("new, weapon") << 4 << 10 << "W" << "200";
-        QTest::newRow("new, armor") << 4 << 10 << "A" << "100";
-        QTest::newRow("new, both") << 4 << 10 << "AW" << "300";
-        QTest::newRow("new, both then armor off") << 4 << 10 << "AWA" << "200";
-        QTest::newRow("new, weapon on, off, on") << 4 << 10 << "WWW" << "200";
-        QTest::newRow("after both, weapon") << 5 << 9 << "W" << "250";
-        QTest::newRow("after both, armor") << 5 << 9 << "A" << "200";
-        QTest::newRow("after both, both") << 5 << 9 << "WA" << "450";
-        QTest::newRow("armor class -5") << 4 << -5 << "A" << "1600";
-        QTest::newRow("past 32767") << 700 << 10 << "W" << "35000";
+        QTest::newRow("new, nothing") << 4 << 10 << ""
+                                      << "0";
+        QTest::newRow("new, weapon") << 4 << 10 << "W"
+                                     << "200";
+        QTest::newRow("new, armor") << 4 << 10 << "A"
+                                    << "100";
+        QTest::newRow("new, both") << 4 << 10 << "AW"
+                                   << "300";
+        QTest::newRow("new, both then armor off") << 4 << 10 << "AWA"
+                                                  << "200";
+        QTest::newRow("new, weapon on, off, on") << 4 << 10 << "WWW"
+                                                 << "200";
+        QTest::newRow("after both, weapon") << 5 << 9 << "W"
+                                            << "250";
+        QTest::newRow("after both, armor") << 5 << 9 << "A"
+                                           << "200";
+        QTest::newRow("after both, both") << 5 << 9 << "WA"
+                                          << "450";
+        QTest::newRow("armor class -5") << 4 << -5 << "A"
+                                        << "1600";
+        QTest::newRow("past 32767") << 700 << 10 << "W"
+                                    << "35000";
     }
 
     void theStoreShowsTheUpgradesAndTheirPrice()
@@ -235,9 +246,15 @@ private slots:
         QTest::addColumn<QString>("setUp");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
-        QTest::newRow("load, no save") << "" << "Load" << "There is no saved game.";
-        QTest::newRow("load, damaged") << "short" << "Load" << "The saved game is damaged and was not loaded.";
-        QTest::newRow("save, a folder in the way") << "folder" << "Save" << "The game could not be saved.";
+        QTest::newRow("load, no save") << ""
+                                       << "Load"
+                                       << "There is no saved game.";
+        QTest::newRow("load, damaged") << "short"
+                                       << "Load"
+                                       << "The saved game is damaged and was not loaded.";
+        QTest::newRow("save, a folder in the way") << "folder"
+                                                   << "Save"
+                                                   << "The game could not be saved.";
     }
 
     void loadAndSaveFaultsAtTheTemple()
@@ -341,7 +358,7 @@ private slots:
         QCOMPARE(statLines(Form<Swamp>().get()), QStringList({"Level: 1", "Health: 10/6", "Gold: 500"}));
         backToTown(Form<Swamp>()->LeaveButton);
 
-        rest(); // health 10, gold 490
+        rest();   // health 10, gold 490
         buy("W"); // weapon 5, gold 290
         buy("W"); // weapon 6, gold 40
         QCOMPARE_STAT(WeaponDamage, StatValue(6));
@@ -378,8 +395,9 @@ private slots:
         QVERIFY(Form<Inn>()->GoHomeButton->isEnabled());
         duringModal("EndForm", [](runtime::Screen &) { click(Form<EndForm>()->OkButton); });
         QVERIFY_ENDS_THE_PROGRAM(click(Form<Inn>()->GoHomeButton));
-        QCOMPARE(messages, QStringList({"You have killed the Giant Toad.", "You have killed the Lich.",
-                                                "The Lich is allready dead.", "You have killed the Red Dragon."}));
+        QCOMPARE(messages,
+                 QStringList({"You have killed the Giant Toad.", "You have killed the Lich.",
+                              "The Lich is allready dead.", "You have killed the Red Dragon."}));
     }
 
 private:

@@ -117,10 +117,14 @@ private slots:
         QTest::addColumn<StatValue>("gold");
         QTest::addColumn<QString>("healthLine");
         QTest::addColumn<QString>("goldLine");
-        QTest::newRow("new game") << I(10) << I(10) << I(100) << "Health: 10/10" << "Gold: 100";
-        QTest::newRow("maximum comes first") << I(10) << I(7) << I(100) << "Health: 10/7" << "Gold: 100";
-        QTest::newRow("below zero") << I(10) << S(-2.0f) << I(100) << "Health: 10/-2" << "Gold: 100";
-        QTest::newRow("trained single maximum") << S(17.0f) << I(10) << L(33000) << "Health: 17/10" << "Gold: 33000";
+        QTest::newRow("new game") << I(10) << I(10) << I(100) << "Health: 10/10"
+                                  << "Gold: 100";
+        QTest::newRow("maximum comes first") << I(10) << I(7) << I(100) << "Health: 10/7"
+                                             << "Gold: 100";
+        QTest::newRow("below zero") << I(10) << S(-2.0f) << I(100) << "Health: 10/-2"
+                                    << "Gold: 100";
+        QTest::newRow("trained single maximum") << S(17.0f) << I(10) << L(33000) << "Health: 17/10"
+                                                << "Gold: 33000";
     }
 
     void statLines()

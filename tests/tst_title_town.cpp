@@ -84,7 +84,8 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("message");
         QTest::newRow("no file") << QByteArray() << "There is no saved game.";
-        QTest::newRow("cut short") << QByteArray::fromHex("02000a00") << "The saved game is damaged and was not loaded.";
+        QTest::newRow("cut short") << QByteArray::fromHex("02000a00")
+                                   << "The saved game is damaged and was not loaded.";
     }
 
     void loadGameWithoutAGoodSaveStaysOnTheTitle()
@@ -154,8 +155,8 @@ private slots:
     void aboutShowsItsSixLinesTopToBottom()
     {
         About &about = Form<About>().get();
-        QList<runtime::CaptionLabel *> lines = {about.Label6, about.Label1, about.Label2,
-                                                about.Label3, about.Label4, about.Label5};
+        QList<runtime::CaptionLabel *> lines
+            = {about.Label6, about.Label1, about.Label2, about.Label3, about.Label4, about.Label5};
         QCOMPARE(lines[0]->text(), QStringLiteral("Morvath Version .01"));
         QCOMPARE(lines[1]->text(), QStringLiteral("This game was the bad idea of: the Morvath developers"));
         QVERIFY(lines[3]->text().endsWith("direct it to: the project's issue tracker"));
@@ -234,7 +235,8 @@ private slots:
         QVERIFY(!Form<Where>().Loaded());
         const QString place = option.chopped(int(strlen("Option")));
         const bool shown = place == "Crypt" ? Form<Crypt>().Visible()
-                           : place == "Mountain" ? Form<Mountain>().Visible() : Form<Swamp>().Visible();
+            : place == "Mountain"           ? Form<Mountain>().Visible()
+                                            : Form<Swamp>().Visible();
         QVERIFY(shown);
     }
 

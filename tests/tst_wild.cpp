@@ -1,7 +1,6 @@
 // The Crypt, the Mountain and the Swamp: their roll tables, risks, bosses and deaths.
 #include "support.h"
 
-#include "state/rnd.h"
 #include "screens/combatform.h"
 #include "screens/crypt.h"
 #include "screens/gameover.h"
@@ -9,6 +8,7 @@
 #include "screens/swamp.h"
 #include "screens/town.h"
 #include "screens/where.h"
+#include "state/rnd.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
@@ -41,13 +41,22 @@ private slots:
     }
 
     void cryptSearch_data() { searchTable("Crypt"); }
-    void cryptSearch() { search<Crypt>([] { click(Form<Crypt>()->SearchButton); }); }
+    void cryptSearch()
+    {
+        search<Crypt>([] { click(Form<Crypt>()->SearchButton); });
+    }
 
     void mountainSearch_data() { searchTable("Mountain"); }
-    void mountainSearch() { search<Mountain>([] { press(Form<Mountain>().get(), Qt::Key_Return); }); }
+    void mountainSearch()
+    {
+        search<Mountain>([] { press(Form<Mountain>().get(), Qt::Key_Return); });
+    }
 
     void swampSearch_data() { searchTable("Swamp"); }
-    void swampSearch() { search<Swamp>([] { click(Form<Swamp>()->Search); }); }
+    void swampSearch()
+    {
+        search<Swamp>([] { click(Form<Swamp>()->Search); });
+    }
 
     void aFindInTheCryptIsOnlyShown()
     {
@@ -66,17 +75,27 @@ private slots:
         QTest::addColumn<QString>("monster");
         QTest::addColumn<QString>("healthLine");
         QTest::newRow("trap, 1 health") << QList<float>{rolling(1, 6), rolling(1, 3)}
-                                        << "The coffin was trapped and you lost 1 health." << "" << "Health: 10/9";
+                                        << "The coffin was trapped and you lost 1 health."
+                                        << ""
+                                        << "Health: 10/9";
         QTest::newRow("trap, 3 health") << QList<float>{rolling(2, 6), rolling(3, 3)}
-                                        << "The coffin was trapped and you lost 3 health." << "" << "Health: 10/7";
+                                        << "The coffin was trapped and you lost 3 health."
+                                        << ""
+                                        << "Health: 10/7";
         QTest::newRow("skeleton, 3") << QList<float>{rolling(3, 6), 0.5f, 0.5f}
-                                     << "Inside the coffin was a skeleton\rwho rises and attacks you." << "Skeleton"
+                                     << "Inside the coffin was a skeleton\rwho rises and attacks you."
+                                     << "Skeleton"
                                      << "Health: 10/10";
         QTest::newRow("skeleton, 4") << QList<float>{rolling(4, 6), 0.5f, 0.5f}
-                                     << "Inside the coffin was a skeleton\rwho rises and attacks you." << "Skeleton"
+                                     << "Inside the coffin was a skeleton\rwho rises and attacks you."
+                                     << "Skeleton"
                                      << "Health: 10/10";
-        QTest::newRow("empty, 5") << QList<float>{rolling(5, 6)} << "The coffin was empty." << "" << "Health: 10/10";
-        QTest::newRow("empty, 6") << QList<float>{rolling(6, 6)} << "The coffin was empty." << "" << "Health: 10/10";
+        QTest::newRow("empty, 5") << QList<float>{rolling(5, 6)} << "The coffin was empty."
+                                  << ""
+                                  << "Health: 10/10";
+        QTest::newRow("empty, 6") << QList<float>{rolling(6, 6)} << "The coffin was empty."
+                                  << ""
+                                  << "Health: 10/10";
     }
 
     void coffins()
@@ -218,7 +237,8 @@ private slots:
             QTest::addRow("%s, Leave", place) << place << "Leave";
             QTest::addRow("%s, Esc", place) << place << "Esc";
         }
-        QTest::newRow("Swamp, the level line") << "Swamp" << "LevelLabel";
+        QTest::newRow("Swamp, the level line") << "Swamp"
+                                               << "LevelLabel";
     }
 
     void leavingReturnsToTheChooser()
@@ -228,9 +248,9 @@ private slots:
         Form<Where>().Show();
         click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
         click(Form<Where>()->GoButton);
-        StatsScreen *screen = place == "Crypt"      ? static_cast<StatsScreen *>(&Form<Crypt>().get())
-                              : place == "Mountain" ? static_cast<StatsScreen *>(&Form<Mountain>().get())
-                                                    : static_cast<StatsScreen *>(&Form<Swamp>().get());
+        StatsScreen *screen = place == "Crypt" ? static_cast<StatsScreen *>(&Form<Crypt>().get())
+            : place == "Mountain"              ? static_cast<StatsScreen *>(&Form<Mountain>().get())
+                                               : static_cast<StatsScreen *>(&Form<Swamp>().get());
         QCOMPARE(statLines(*screen), QStringList({"Level: 1", "Health: 10/10", "Gold: 100"}));
         if (how == "Leave")
             click(screen->findChild<QPushButton *>("LeaveButton"));
@@ -370,21 +390,23 @@ private slots:
             click(Form<Where>()->GoButton);
             state::injectDraws({0.5f, 0.5f});
             duringModal("CombatForm", [](runtime::Screen &) { click(Form<CombatForm>()->AttackButton); });
-            QPushButton *boss = place == "Crypt"      ? Form<Crypt>()->LichButton
-                                : place == "Mountain" ? Form<Mountain>()->DragonButton
-                                                      : Form<Swamp>()->ToadButton;
+            QPushButton *boss = place == "Crypt" ? Form<Crypt>()->LichButton
+                : place == "Mountain"            ? Form<Mountain>()->DragonButton
+                                                 : Form<Swamp>()->ToadButton;
             click(boss);
             if (place != "Mountain") {
                 click(boss); // now it refuses
             }
             QWidget *leave = place == "Crypt" ? Form<Crypt>()->LeaveButton
-                             : place == "Mountain" ? Form<Mountain>()->LeaveButton : Form<Swamp>()->LeaveButton;
+                : place == "Mountain"         ? Form<Mountain>()->LeaveButton
+                                              : Form<Swamp>()->LeaveButton;
             click(static_cast<QPushButton *>(leave));
             click(Form<Where>()->GoButton); // the Town is preselected
         }
-        QCOMPARE(messages, QStringList({"You have killed the Lich.", "The Lich is allready dead.",
-                                                "You have killed the Red Dragon.", "You have killed the Giant Toad.",
-                                                "The Giant Toad is allready dead."}));
+        QCOMPARE(
+            messages,
+            QStringList({"You have killed the Lich.", "The Lich is allready dead.", "You have killed the Red Dragon.",
+                         "You have killed the Giant Toad.", "The Giant Toad is allready dead."}));
         for (const StatValue *flag : {&DragonDead, &LichDead, &ToadDead})
             QCOMPARE_STAT(*flag, StatValue::boolean(true));
         QCOMPARE(Form<Town>()->GoldLabel->text(), QStringLiteral("Gold: 21600"));
@@ -402,22 +424,32 @@ private:
             QTest::addRow("%s %d", place, roll) << draw << QString::fromLatin1(outcome);
         };
         if (QByteArray(place) == "Crypt") {
-            const char *outcomes[] = {"", "find", "Zombie", "Zombie", "Bat", "Bat",
-                                      "You found nothing of interest.", "You found nothing of interest.",
-                                      "Skeleton", "Skeleton", "Skeleton"};
+            const char *outcomes[] = {"",
+                                      "find",
+                                      "Zombie",
+                                      "Zombie",
+                                      "Bat",
+                                      "Bat",
+                                      "You found nothing of interest.",
+                                      "You found nothing of interest.",
+                                      "Skeleton",
+                                      "Skeleton",
+                                      "Skeleton"};
             for (int roll = 2; roll <= 10; ++roll)
                 row(roll, rolling(roll, 10), outcomes[roll]);
         } else if (QByteArray(place) == "Mountain") {
             for (int roll = 1; roll <= 10; ++roll)
                 row(roll, rolling(roll, 10),
-                    roll < 4 ? "Goblin" : roll < 8 ? "Mad Dwarf" : "You find nothing of interest.");
+                    roll < 4       ? "Goblin"
+                        : roll < 8 ? "Mad Dwarf"
+                                   : "You find nothing of interest.");
         } else {
             for (int roll = 0; roll <= 12; ++roll)
                 row(roll, rollingFromZero(roll, 13),
-                    roll < 5                 ? "Goblin"
-                    : roll == 6 || roll == 7 ? "Troll"
-                    : roll >= 8 && roll <= 10 ? "Orc"
-                                              : "You found nothing of interest.");
+                    roll < 5                      ? "Goblin"
+                        : roll == 6 || roll == 7  ? "Troll"
+                        : roll >= 8 && roll <= 10 ? "Orc"
+                                                  : "You found nothing of interest.");
         }
     }
 

@@ -3,17 +3,17 @@
 #include "runtime/application.h"
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
-#include "state/rnd.h"
 #include "screens/combatform.h"
 #include "screens/registry.h"
+#include "state/rnd.h"
 #include "state/thispublic.h"
 #include "version.h"
 
 #include <QApplication>
-#include <QPalette>
-#include <QStyleFactory>
 #include <QDir>
+#include <QPalette>
 #include <QPixmap>
+#include <QStyleFactory>
 
 namespace {
 

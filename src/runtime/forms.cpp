@@ -7,9 +7,9 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
-#include <QGuiApplication>
 
 namespace runtime {
 namespace {
@@ -121,11 +121,19 @@ void showModal(Screen &screen)
     screen.modalLoop_ = &loop;
     if (books().modalStartHook)
         QMetaObject::invokeMethod(
-            &loop, [guard] { if (guard && isLive(guard) && books().modalStartHook) books().modalStartHook(*guard); },
+            &loop,
+            [guard] {
+                if (guard && isLive(guard) && books().modalStartHook)
+                    books().modalStartHook(*guard);
+            },
             Qt::QueuedConnection);
     struct ForgetLoop {
         QPointer<Screen> screen;
-        ~ForgetLoop() { if (screen) screen->modalLoop_ = nullptr; }
+        ~ForgetLoop()
+        {
+            if (screen)
+                screen->modalLoop_ = nullptr;
+        }
     } forget{guard};
     loop.exec();
 }

@@ -58,7 +58,10 @@ template <class T>
 class ImplicitForm : public runtime::FormSlot
 {
 public:
-    T &get() { return *static_cast<T *>(loaded() ? loaded() : loadWith([] { return new T; })); }
+    T &get()
+    {
+        return *static_cast<T *>(loaded() ? loaded() : loadWith([] { return new T; }));
+    }
     T *operator->() { return &get(); }
     bool Visible() const { return runtime::isShown(loaded()); }
     bool Loaded() const { return loaded() != nullptr; }

@@ -53,7 +53,7 @@ void MsgBox(const QString &text)
         return;
     }
     GameMessageBox box(QMessageBox::NoIcon, QStringLiteral("Morvath"), withLineBreaks(text), QMessageBox::Ok,
-                    activeScreen());
+                       activeScreen());
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setAccessibleName(box.windowTitle());

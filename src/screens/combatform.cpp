@@ -3,8 +3,8 @@
 #include "screens/combatform.h"
 
 #include "runtime/forms.h"
-#include "screens/death.h"
 #include "runtime/messagebox.h"
+#include "screens/death.h"
 #include "state/rnd.h"
 #include "state/thispublic.h"
 
@@ -23,8 +23,8 @@ CombatForm::CombatForm() : StatsScreen("CombatForm", "Encounter", 4155, 1830, 0,
     MonHit = label("MonHit", "", {2160, 240, 1815, 255}, Happenings);
     setDefaultButton(AttackButton);
     setCancelButton(RunButton);
-    setTabOrder({StatsFrame, LevelLabel, HealthLabel, GoldLabel, MonLabel, AttackButton, RunButton, Happenings,
-                 CharHit, MonHit});
+    setTabOrder({StatsFrame, LevelLabel, HealthLabel, GoldLabel, MonLabel, AttackButton, RunButton, Happenings, CharHit,
+                 MonHit});
 
     onClick(AttackButton, [this] { AttackButton_Click(); });
     onClick(RunButton, [this] { RunButton_Click(); });

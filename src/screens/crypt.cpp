@@ -2,8 +2,8 @@
 // Skeleton; a coffin is trapped, holds a Skeleton, or is empty.
 #include "screens/crypt.h"
 
-#include "screens/death.h"
 #include "runtime/messagebox.h"
+#include "screens/death.h"
 #include "state/rnd.h"
 #include "state/thispublic.h"
 

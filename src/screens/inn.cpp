@@ -40,8 +40,8 @@ Inn::Inn() : StatsScreen("Inn", "Inn", 2985, 2625, 0, 0)
     GoHomeButton = button("GoHomeButton", "Go &Home", {1560, 2160, 1335, 375});
     GoHomeButton->setEnabled(false);
     setDefaultButton(OkButton);
-    setTabOrder({StatsFrame, GoldLabel, LevelLabel, HealthLabel, RestFrame, CostLabel, YesOption, NoOption,
-                 QuestFrame, DragonLabel, LichLabel, ToadLabel, OkButton, GoHomeButton});
+    setTabOrder({StatsFrame, GoldLabel, LevelLabel, HealthLabel, RestFrame, CostLabel, YesOption, NoOption, QuestFrame,
+                 DragonLabel, LichLabel, ToadLabel, OkButton, GoHomeButton});
 
     onClick(OkButton, [this] { OkButton_Click(); });
     onClick(GoHomeButton, [this] { GoHomeButton_Click(); });

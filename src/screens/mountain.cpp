@@ -3,8 +3,8 @@
 #include "screens/mountain.h"
 
 #include "runtime/messagebox.h"
-#include "state/rnd.h"
 #include "screens/gameover.h"
+#include "state/rnd.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;

@@ -8,9 +8,9 @@
 #include <vector>
 
 struct ScreenEntry {
-    const char *name; // the screen's objectName
-    const char *shot; // its screenshot's file name, without ".png"
-    void (*prepare)(); // what play does before it opens the screen, or nullptr
+    const char *name;               // the screen's objectName
+    const char *shot;               // its screenshot's file name, without ".png"
+    void (*prepare)();              // what play does before it opens the screen, or nullptr
     runtime::Screen &(*instance)(); // loads it hidden when it is not loaded
     void (*show)();
     void (*unload)();

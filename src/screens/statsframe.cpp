@@ -3,8 +3,8 @@
 
 #include "state/thispublic.h"
 
-StatsScreen::StatsScreen(const char *name, const QString &caption, int clientWidth, int clientHeight,
-                         int frameLeft, int frameTop)
+StatsScreen::StatsScreen(const char *name, const QString &caption, int clientWidth, int clientHeight, int frameLeft,
+                         int frameTop)
     : Screen(name, caption, clientWidth, clientHeight)
 {
     StatsFrame = frame("StatsFrame", "Stats", {frameLeft, frameTop, 1455, 1095});

@@ -32,8 +32,8 @@ Store::Store() : Screen("Store", "Store", 3195, 1680)
     Cost = frame("Cost", "Cost", {1560, 960, 1575, 615});
     CostLabel = label("CostLabel", "0", {120, 240, 1335, 255}, Cost);
     OkButton = button("OkButton", "&Ok", {120, 1200, 1335, 375});
-    setTabOrder({StatsFrame, WeaponLabel, ArmorLabel, GoldLabel, Upgrade, ArmorCheck, WeaponCheck, Cost, CostLabel,
-                 OkButton});
+    setTabOrder(
+        {StatsFrame, WeaponLabel, ArmorLabel, GoldLabel, Upgrade, ArmorCheck, WeaponCheck, Cost, CostLabel, OkButton});
 
     onToggle(ArmorCheck, [this] { ArmorCheck_Click(); });
     onToggle(WeaponCheck, [this] { WeaponCheck_Click(); });

@@ -2,8 +2,8 @@
 // from 0 to 12, and 5, 11 and 12 find nothing. The level line is a way out, like Leave.
 #include "screens/swamp.h"
 
-#include "screens/death.h"
 #include "runtime/messagebox.h"
+#include "screens/death.h"
 #include "state/rnd.h"
 #include "state/thispublic.h"
 
@@ -22,8 +22,8 @@ Swamp::Swamp() : WildPlace("Swamp", "Swamp", 4680, 1710, 0, 0)
     DescPool->setSizing(runtime::CaptionLabel::Sizing::AutoHeight);
     setDefaultButton(Search);
     setCancelButton(LeaveButton);
-    setTabOrder({StatsFrame, GoldLabel, LevelLabel, HealthLabel, PoolFrame, DescPool, DrinkButton, Search,
-                 LeaveButton, ToadButton});
+    setTabOrder({StatsFrame, GoldLabel, LevelLabel, HealthLabel, PoolFrame, DescPool, DrinkButton, Search, LeaveButton,
+                 ToadButton});
 
     onClick(DrinkButton, [this] { DrinkButton_Click(); });
     onClick(Search, [this] { Search_Click(); });

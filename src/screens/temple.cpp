@@ -4,9 +4,9 @@
 
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
-#include "state/rnd.h"
 #include "screens/savedgame.h"
 #include "screens/town.h"
+#include "state/rnd.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;

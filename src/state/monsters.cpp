@@ -15,8 +15,8 @@ StatValue drawn(int range, int lowest)
     return Int(Rnd() * range) + lowest;
 }
 
-void setMonster(const char *name, const StatValue &health, const StatValue &gold, int exp, int armorClass,
-                int thac0, int damage)
+void setMonster(const char *name, const StatValue &health, const StatValue &gold, int exp, int armorClass, int thac0,
+                int damage)
 {
     MonName = name;
     MonHealth = health;
@@ -32,9 +32,15 @@ void setMonster(const char *name, const StatValue &health, const StatValue &gold
 // Each setter draws its health before its gold: arguments are evaluated in an unspecified
 // order in C++, so two-draw setters take the health first into a local.
 
-void SetOrc() { setMonster("Orc", drawn(7, 1), 10, 15, 6, 16, 5); }
+void SetOrc()
+{
+    setMonster("Orc", drawn(7, 1), 10, 15, 6, 16, 5);
+}
 
-void SetTroll() { setMonster("Troll", drawn(20, 1), 50, 75, 4, 14, 6); }
+void SetTroll()
+{
+    setMonster("Troll", drawn(20, 1), 50, 75, 4, 14, 6);
+}
 
 void SetZombie()
 {
@@ -42,15 +48,30 @@ void SetZombie()
     setMonster("Zombie", health, drawn(15, 5), 10, 7, 17, 4);
 }
 
-void SetGiantToad() { setMonster("Giant Toad", 20, 500, 500, 3, 10, 7); }
+void SetGiantToad()
+{
+    setMonster("Giant Toad", 20, 500, 500, 3, 10, 7);
+}
 
-void SetLich() { setMonster("Lich", 50, 1000, 1000, 1, 9, 20); }
+void SetLich()
+{
+    setMonster("Lich", 50, 1000, 1000, 1, 9, 20);
+}
 
-void SetRedDragon() { setMonster("Red Dragon", 100, 20000, 2000, -5, 5, 50); }
+void SetRedDragon()
+{
+    setMonster("Red Dragon", 100, 20000, 2000, -5, 5, 50);
+}
 
-void SetMadDwarf() { setMonster("Mad Dwarf", drawn(10, 1), 30, 10, 6, 16, 5); }
+void SetMadDwarf()
+{
+    setMonster("Mad Dwarf", drawn(10, 1), 30, 10, 6, 16, 5);
+}
 
-void SetBat() { setMonster("Bat", drawn(2, 1), 1, 3, 8, 20, 1); }
+void SetBat()
+{
+    setMonster("Bat", drawn(2, 1), 1, 3, 8, 20, 1);
+}
 
 void SetSkeleton()
 {

@@ -16,8 +16,8 @@ namespace {
 // The record order, which is not the order the module declares the fields in.
 std::array<StatValue *, savefile::RecordCount> savedFields()
 {
-    return {&ArmorClass, &Thac0, &MaxHealth, &Experience, &Health, &Gold,
-            &WeaponDamage, &Level, &DragonDead, &LichDead, &ToadDead};
+    return {&ArmorClass,   &Thac0, &MaxHealth,  &Experience, &Health,  &Gold,
+            &WeaponDamage, &Level, &DragonDead, &LichDead,   &ToadDead};
 }
 
 void syncDirectoryOf(const QString &path)

@@ -114,4 +114,3 @@ std::optional<Fields> decode(const QByteArray &content)
 }
 
 } // namespace savefile
-

@@ -52,10 +52,7 @@ StatValue combine(const StatValue &a, const StatValue &b, const std::function<do
 
 } // namespace
 
-StatValue::StatValue(int value)
-    : kind_(fitsInteger(value) ? StatKind::Integer : StatKind::Long), number_(value)
-{
-}
+StatValue::StatValue(int value) : kind_(fitsInteger(value) ? StatKind::Integer : StatKind::Long), number_(value) {}
 
 StatValue::StatValue(const QString &text) : kind_(StatKind::Text), text_(text) {}
 
@@ -155,8 +152,10 @@ bool StatValue::sameAs(const StatValue &other) const
 
 QString describe(const StatValue &value)
 {
-    static const char *const names[] = {"empty", "", "integer", "long", "single", "double", "", "", "text", "", "", "boolean"};
+    static const char *const names[]
+        = {"empty", "", "integer", "long", "single", "double", "", "", "text", "", "", "boolean"};
     const auto code = std::size_t(value.kind());
-    const QString name = code < std::size(names) ? QString::fromLatin1(names[code]) : QStringLiteral("kind %1").arg(code);
+    const QString name
+        = code < std::size(names) ? QString::fromLatin1(names[code]) : QStringLiteral("kind %1").arg(code);
     return name + QLatin1Char(' ') + value.toText();
 }

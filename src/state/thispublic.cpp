@@ -57,9 +57,9 @@ void QuitGame()
 
 void ClearAll()
 {
-    for (StatValue *field : {&ArmorClass, &Thac0, &MaxHealth, &Health, &Gold, &Level, &DragonDead, &LichDead,
-                             &ToadDead, &LevelText, &HealthText, &GoldText, &Experience, &MonName, &MonHealth,
-                             &MonGold, &MonExp, &MonArmorClass, &MonThac0, &MonDamage, &WeaponDamage})
+    for (StatValue *field : {&ArmorClass, &Thac0,    &MaxHealth, &Health,        &Gold,     &Level,      &DragonDead,
+                             &LichDead,   &ToadDead, &LevelText, &HealthText,    &GoldText, &Experience, &MonName,
+                             &MonHealth,  &MonGold,  &MonExp,    &MonArmorClass, &MonThac0, &MonDamage,  &WeaponDamage})
         *field = StatValue();
 }
 
