@@ -3,7 +3,10 @@
 
 #include "runtime/application.h"
 #include "runtime/messagebox.h"
+#include "screens/crypt.h"
+#include "screens/mountain.h"
 #include "screens/registry.h"
+#include "screens/swamp.h"
 #include "version.h"
 
 #include <QApplication>
@@ -132,6 +135,35 @@ runtime::Screen &showScreen(const QString &name)
         screen->prepare();
     screen->show();
     return screen->instance();
+}
+
+namespace {
+
+template <class Place>
+WildPlaceCase placeCase(const char *name, const char *boss, QPushButton *(*bossButton)())
+{
+    return {name, boss, []() -> StatsScreen & { return Form<Place>().get(); }, bossButton,
+            [] { return Form<Place>()->LeaveButton; }};
+}
+
+} // namespace
+
+const QList<WildPlaceCase> &wildPlaces()
+{
+    static const QList<WildPlaceCase> places = {
+        placeCase<Crypt>("Crypt", "Lich", [] { return Form<Crypt>()->LichButton; }),
+        placeCase<Mountain>("Mountain", "Red Dragon", [] { return Form<Mountain>()->DragonButton; }),
+        placeCase<Swamp>("Swamp", "Giant Toad", [] { return Form<Swamp>()->ToadButton; }),
+    };
+    return places;
+}
+
+const WildPlaceCase &wildPlace(const QString &name)
+{
+    for (const WildPlaceCase &place : wildPlaces())
+        if (name == QLatin1String(place.name))
+            return place;
+    qFatal("no wild place is called %s", qPrintable(name));
 }
 
 QStringList statLines(StatsScreen &screen)

@@ -62,6 +62,18 @@ Ending runToTheEnd(const std::function<void()> &scenario);
 QStringList allScreenNames();
 runtime::Screen &showScreen(const QString &name);
 
+// The three wild places, for tables of cases that name a place: its screen, its boss and
+// the button that fights it, and its way out.
+struct WildPlaceCase {
+    const char *name; // the screen's objectName; the chooser's option is name + "Option"
+    const char *boss; // the monster its boss button fights
+    StatsScreen &(*instance)();
+    QPushButton *(*bossButton)();
+    QPushButton *(*leaveButton)();
+};
+const QList<WildPlaceCase> &wildPlaces();
+const WildPlaceCase &wildPlace(const QString &name);
+
 // The level, health and gold lines a screen's Stats frame shows, top to bottom.
 QStringList statLines(StatsScreen &screen);
 // The screens loaded now, wild places first, marked " (hidden)" when loaded but not shown.

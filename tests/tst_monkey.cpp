@@ -207,8 +207,7 @@ private:
                                                        .arg(QApplication::allWidgets().size()))),
                                 __FILE__, __LINE__);
         if (runtime::activeScreen() == &Form<Town>().get()) {
-            const QStringList lines = {Form<Town>()->LevelLabel->text(), Form<Town>()->HealthLabel->text(),
-                                       Form<Town>()->GoldLabel->text()};
+            const QStringList lines = statLines(Form<Town>().get());
             const QStringList expected
                 = {"Level: " + Level.toText(), "Health: " + MaxHealth.toText() + "/" + Health.toText(),
                    "Gold: " + Gold.toText()};

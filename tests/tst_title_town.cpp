@@ -29,8 +29,7 @@ void startTheProgram()
 
 QStringList townLines()
 {
-    Town &town = Form<Town>().get();
-    return {town.LevelLabel->text(), town.HealthLabel->text(), town.GoldLabel->text()};
+    return statLines(Form<Town>().get());
 }
 
 QStringList menuCaptions(QMenuBar *bar)
@@ -234,10 +233,7 @@ private slots:
         click(Form<Where>()->GoButton);
         QVERIFY(!Form<Where>().Loaded());
         const QString place = option.chopped(int(strlen("Option")));
-        const bool shown = place == "Crypt" ? Form<Crypt>().Visible()
-            : place == "Mountain"           ? Form<Mountain>().Visible()
-                                            : Form<Swamp>().Visible();
-        QVERIFY(shown);
+        QVERIFY(runtime::isShown(&wildPlace(place).instance()));
     }
 
     void goWithNothingSelectedStaysPut()

@@ -40,19 +40,47 @@ private slots:
         NewGame();
     }
 
-    void cryptSearch_data() { searchTable("Crypt"); }
+    void cryptSearch_data()
+    {
+        // A roll of 1 finds coins, which aFindInTheCryptIsOnlyShown covers.
+        searchTable(
+            "Crypt", 2, 10, [](int roll) { return rolling(roll, 10); },
+            [](int roll) {
+                return roll < 4 ? "Zombie"
+                    : roll < 6  ? "Bat"
+                    : roll < 8  ? "You found nothing of interest."
+                                : "Skeleton";
+            });
+    }
     void cryptSearch()
     {
         search<Crypt>([] { click(Form<Crypt>()->SearchButton); });
     }
 
-    void mountainSearch_data() { searchTable("Mountain"); }
+    void mountainSearch_data()
+    {
+        searchTable(
+            "Mountain", 1, 10, [](int roll) { return rolling(roll, 10); },
+            [](int roll) { return roll < 4 ? "Goblin"
+                               : roll < 8  ? "Mad Dwarf"
+                                           : "You find nothing of interest."; });
+    }
     void mountainSearch()
     {
         search<Mountain>([] { press(Form<Mountain>().get(), Qt::Key_Return); });
     }
 
-    void swampSearch_data() { searchTable("Swamp"); }
+    void swampSearch_data()
+    {
+        searchTable(
+            "Swamp", 0, 12, [](int roll) { return rollingFromZero(roll, 13); },
+            [](int roll) {
+                return roll < 5               ? "Goblin"
+                    : roll == 6 || roll == 7  ? "Troll"
+                    : roll >= 8 && roll <= 10 ? "Orc"
+                                              : "You found nothing of interest.";
+            });
+    }
     void swampSearch()
     {
         search<Swamp>([] { click(Form<Swamp>()->Search); });
@@ -209,22 +237,14 @@ private slots:
         QFETCH(bool, dead);
         QFETCH(QString, refusal);
         LichDead = DragonDead = ToadDead = StatValue::boolean(dead);
-        const QString boss = place == "Crypt" ? "Lich" : place == "Mountain" ? "Red Dragon" : "Giant Toad";
+        const WildPlaceCase &wild = wildPlace(place);
         if (refusal.isEmpty()) {
             ArmorClass = -100; // the boss never hits while the player runs
             state::injectDraws({0.25f});
-            escapeTheFight(boss);
+            escapeTheFight(wild.boss);
         }
-        if (place == "Crypt") {
-            Form<Crypt>().Show();
-            click(Form<Crypt>()->LichButton);
-        } else if (place == "Mountain") {
-            Form<Mountain>().Show();
-            click(Form<Mountain>()->DragonButton);
-        } else {
-            Form<Swamp>().Show();
-            click(Form<Swamp>()->ToadButton);
-        }
+        showScreen(place);
+        click(wild.bossButton());
         QCOMPARE(messages.value(0), refusal.isEmpty() ? QStringLiteral("You have escaped.") : refusal);
         QCOMPARE(modalsLeft(), 0);
     }
@@ -248,12 +268,10 @@ private slots:
         Form<Where>().Show();
         click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
         click(Form<Where>()->GoButton);
-        StatsScreen *screen = place == "Crypt" ? static_cast<StatsScreen *>(&Form<Crypt>().get())
-            : place == "Mountain"              ? static_cast<StatsScreen *>(&Form<Mountain>().get())
-                                               : static_cast<StatsScreen *>(&Form<Swamp>().get());
+        StatsScreen *screen = &wildPlace(place).instance();
         QCOMPARE(statLines(*screen), QStringList({"Level: 1", "Health: 10/10", "Gold: 100"}));
         if (how == "Leave")
-            click(screen->findChild<QPushButton *>("LeaveButton"));
+            click(wildPlace(place).leaveButton());
         else if (how == "Esc")
             press(*screen, Qt::Key_Escape);
         else
@@ -319,8 +337,7 @@ private slots:
         QCOMPARE(loadedScreens(), QStringList({place + " (hidden)", "Town"}));
         const QString gold = choice == "Restart" ? "Gold: 100" : "Gold: 555";
         QCOMPARE(Form<Town>()->GoldLabel->text(), gold);
-        runtime::Screen *hidden = place == "Crypt" ? static_cast<runtime::Screen *>(&Form<Crypt>().get())
-                                                   : static_cast<runtime::Screen *>(&Form<Swamp>().get());
+        StatsScreen *hidden = &wildPlace(place).instance();
         QVERIFY(hidden != before);
 
         // Where then shows that screen.
@@ -329,7 +346,7 @@ private slots:
         click(Form<Where>()->GoButton);
         QCOMPARE(loadedScreens(), QStringList{place});
         QVERIFY(runtime::isShown(hidden));
-        QCOMPARE(statLines(*static_cast<StatsScreen *>(hidden)).last(), gold);
+        QCOMPARE(statLines(*hidden).last(), gold);
     }
 
     void theCaveInLeavesTheMountainOpenBesideTheGameOverScreen()
@@ -384,23 +401,16 @@ private slots:
         Thac0 = -100;
         WeaponDamage = 1000;
         Form<Town>().Show();
-        for (const QString place : {"Crypt", "Mountain", "Swamp"}) {
+        for (const WildPlaceCase &place : wildPlaces()) {
             click(Form<Town>()->LeaveButton);
-            click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
+            click(Form<Where>()->findChild<QRadioButton *>(QLatin1String(place.name) + "Option"));
             click(Form<Where>()->GoButton);
             state::injectDraws({0.5f, 0.5f});
             duringModal("CombatForm", [](runtime::Screen &) { click(Form<CombatForm>()->AttackButton); });
-            QPushButton *boss = place == "Crypt" ? Form<Crypt>()->LichButton
-                : place == "Mountain"            ? Form<Mountain>()->DragonButton
-                                                 : Form<Swamp>()->ToadButton;
-            click(boss);
-            if (place != "Mountain") {
-                click(boss); // now it refuses
-            }
-            QWidget *leave = place == "Crypt" ? Form<Crypt>()->LeaveButton
-                : place == "Mountain"         ? Form<Mountain>()->LeaveButton
-                                              : Form<Swamp>()->LeaveButton;
-            click(static_cast<QPushButton *>(leave));
+            click(place.bossButton());
+            if (QLatin1String(place.name) != QLatin1String("Mountain"))
+                click(place.bossButton()); // now it refuses
+            click(place.leaveButton());
             click(Form<Where>()->GoButton); // the Town is preselected
         }
         QCOMPARE(
@@ -415,42 +425,14 @@ private slots:
     }
 
 private:
-    // The search tables of the three places: the roll, and what it leads to.
-    void searchTable(const char *place)
+    // A search table: each roll, the draw that makes it, and what it leads to (a monster's
+    // name, or the message).
+    static void searchTable(const char *place, int lowest, int highest, float (*draw)(int), const char *(*outcome)(int))
     {
         QTest::addColumn<float>("draw");
-        QTest::addColumn<QString>("outcome"); // a monster's name, or the message
-        auto row = [&](int roll, float draw, const char *outcome) {
-            QTest::addRow("%s %d", place, roll) << draw << QString::fromLatin1(outcome);
-        };
-        if (QByteArray(place) == "Crypt") {
-            const char *outcomes[] = {"",
-                                      "find",
-                                      "Zombie",
-                                      "Zombie",
-                                      "Bat",
-                                      "Bat",
-                                      "You found nothing of interest.",
-                                      "You found nothing of interest.",
-                                      "Skeleton",
-                                      "Skeleton",
-                                      "Skeleton"};
-            for (int roll = 2; roll <= 10; ++roll)
-                row(roll, rolling(roll, 10), outcomes[roll]);
-        } else if (QByteArray(place) == "Mountain") {
-            for (int roll = 1; roll <= 10; ++roll)
-                row(roll, rolling(roll, 10),
-                    roll < 4       ? "Goblin"
-                        : roll < 8 ? "Mad Dwarf"
-                                   : "You find nothing of interest.");
-        } else {
-            for (int roll = 0; roll <= 12; ++roll)
-                row(roll, rollingFromZero(roll, 13),
-                    roll < 5                      ? "Goblin"
-                        : roll == 6 || roll == 7  ? "Troll"
-                        : roll >= 8 && roll <= 10 ? "Orc"
-                                                  : "You found nothing of interest.");
-        }
+        QTest::addColumn<QString>("outcome");
+        for (int roll = lowest; roll <= highest; ++roll)
+            QTest::addRow("%s %d", place, roll) << draw(roll) << QString::fromLatin1(outcome(roll));
     }
 
     template <class Place>
