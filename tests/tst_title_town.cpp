@@ -63,6 +63,20 @@ private slots:
         QCOMPARE(town.focusWidget(), town.InnButton);
     }
 
+    void theTownRefreshesOnLoadAndOnEveryActivation()
+    {
+        NewGame();
+        Town &town = Form<Town>().get(); // loaded hidden: its lines are filled already
+        QCOMPARE(townLines(), QStringList({"Level: 1", "Health: 10/10", "Gold: 100"}));
+        Gold = 250;
+        Form<Town>().Show();
+        QCOMPARE(statLines(town).last(), QStringLiteral("Gold: 250"));
+        Gold = 300;
+        Form<Where>().Show(); // another screen active, then the Town again
+        runtime::windowActivated(&town);
+        QCOMPARE(statLines(town).last(), QStringLiteral("Gold: 300"));
+    }
+
     void loadGameOpensTheTownWithTheSavedCharacter()
     {
         NewGame();

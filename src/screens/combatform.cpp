@@ -35,7 +35,7 @@ void CombatForm::Form_Load()
     CharHit->setCaption("");
     MonHit->setCaption("");
     showStats();
-    MonText = "Creatrue: " + MonName.toText();
+    MonText = "Creatrue: " + MonName.toText(); // the game's own spelling, kept
     MonLabel->setCaption(MonText.toText());
 }
 

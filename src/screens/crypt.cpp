@@ -64,5 +64,5 @@ void Crypt::OpenButton_Click()
 
 void Crypt::LichButton_Click()
 {
-    fightBoss(LichDead, SetLich, "The Lich is allready dead.");
+    fightBoss(LichDead, SetLich, "The Lich is allready dead."); // the game's own spelling
 }

@@ -25,6 +25,7 @@ void PlayerDied()
     // After a cave-in the game-over screen may already be open beside the Mountain:
     // the modal show then turns that same screen modal and waits for it.
     Form<GameOver>().ShowModal();
+    // Only the first visible place in this order is closed, even when cave-ins left more open.
     if (Form<Crypt>().Visible())
         Form<Crypt>().Unload();
     else if (Form<Swamp>().Visible())

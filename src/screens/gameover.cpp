@@ -43,6 +43,8 @@ void GameOver::Restore_Click()
     backToTown();
 }
 
+// The screen unloads itself up to twice; the second and third unloads find it unloaded
+// already and do nothing.
 void GameOver::backToTown()
 {
     if (Form<CombatForm>().Visible()) {

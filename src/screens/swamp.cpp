@@ -44,7 +44,7 @@ void Swamp::DrinkButton_Click()
     } else {
         runtime::MsgBox("The water made you feel better.");
         if (Health == MaxHealth)
-            return;
+            return; // and no refresh
         Health = Health + 1;
     }
     // A death has unloaded this screen: the refresh loads a fresh, hidden Swamp.
@@ -66,7 +66,7 @@ void Swamp::Search_Click()
 
 void Swamp::ToadButton_Click()
 {
-    fightBoss(ToadDead, SetGiantToad, "The Giant Toad is allready dead.");
+    fightBoss(ToadDead, SetGiantToad, "The Giant Toad is allready dead."); // the game's own spelling
 }
 
 void Swamp::LevelLabel_Click()

@@ -15,8 +15,10 @@ public:
     QMenu *mnuFile;
     QAction *mnuFileQuit;
 
+    // "RefreshFrom", not "RefreshForm": the Town's own name for the Stats refresh.
     void RefreshFrom();
 
+    // The first show refreshes three times (initialize, load, activate); each is harmless.
     void Form_Initialize() override { RefreshFrom(); }
     void Form_Load() override { RefreshFrom(); }
     void Form_Activate() override { RefreshFrom(); }

@@ -36,6 +36,6 @@ void Where::GoButton_Click()
     else if (SwampOption->isChecked())
         Form<Swamp>().Show();
     else
-        return;
+        return; // nothing chosen: the chooser stays
     Form<Where>().Unload();
 }

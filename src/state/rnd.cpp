@@ -10,6 +10,7 @@
 namespace state {
 namespace {
 
+// Never reseeded: every run of the game draws the same sequence, by design.
 constexpr std::uint64_t fixedSeed = 0x4d6f727661746821ULL;
 
 struct DrawSource {
