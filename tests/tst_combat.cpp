@@ -86,6 +86,7 @@ private slots:
         QCOMPARE(state::drawsTaken() - before, draws.size());
     }
 
+    // clang-format off
     void markBossKilledSetsOneExactFlag_data()
     {
         QTest::addColumn<StatValue>("name");
@@ -97,6 +98,7 @@ private slots:
         QTest::newRow("lower case") << StatValue("lich") << "---";
         QTest::newRow("empty") << StatValue() << "---";
     }
+    // clang-format on
 
     void markBossKilledSetsOneExactFlag()
     {
@@ -146,6 +148,7 @@ private slots:
         QCOMPARE(Form<Crypt>()->HealthLabel->text(), QStringLiteral("Health: 10/5"));
     }
 
+    // clang-format off
     void rollsAgainstTheNeededRoll_data()
     {
         QTest::addColumn<QString>("setter");
@@ -155,24 +158,21 @@ private slots:
         QTest::addColumn<QString>("monHit");
         // Against an Orc a new character needs 14 and the Orc needs 6 (Orc: health 7 from 0.99).
         QTest::newRow("roll equal to the needed hits")
-            << "Orc" << 10 << QList<float>{0.99f, 0.65f, 0.0f, 0.2f} << "You hit."
-            << "You are missed.";
+            << "Orc" << 10 << QList<float>{0.99f, 0.65f, 0.0f, 0.2f} << "You hit." << "You are missed.";
         QTest::newRow("roll one less misses") << "Orc" << 10 << QList<float>{0.99f, 0.6f, 0.25f, 0.0f} << "You miss."
                                               << "You are hit.";
         QTest::newRow("monster roll equal to the needed hits")
-            << "Orc" << 10 << QList<float>{0.99f, 0.0f, 0.25f, 0.0f} << "You miss."
-            << "You are hit.";
+            << "Orc" << 10 << QList<float>{0.99f, 0.0f, 0.25f, 0.0f} << "You miss." << "You are hit.";
         QTest::newRow("monster roll one less misses") << "Orc" << 10 << QList<float>{0.99f, 0.0f, 0.24f} << "You miss."
                                                       << "You are missed.";
         // The Red Dragon needs -5 against armor class 10: its lowest roll hits. The player
         // needs 25 against it: the highest roll misses.
         QTest::newRow("needed above 20 always misses, needed 1 or less always hits")
-            << "Red Dragon" << 10 << QList<float>{0.999f, 0.0f, 0.0f} << "You miss."
-            << "You are hit.";
+            << "Red Dragon" << 10 << QList<float>{0.999f, 0.0f, 0.0f} << "You miss." << "You are hit.";
         QTest::newRow("needed exactly 1: roll 1 hits")
-            << "Orc" << 15 << QList<float>{0.99f, 0.0f, 0.0f, 0.0f} << "You miss."
-            << "You are hit.";
+            << "Orc" << 15 << QList<float>{0.99f, 0.0f, 0.0f, 0.0f} << "You miss." << "You are hit.";
     }
+    // clang-format on
 
     void rollsAgainstTheNeededRoll()
     {
@@ -287,6 +287,7 @@ private slots:
         QCOMPARE_STAT(Gold, I(600));
     }
 
+    // clang-format off
     void deathInAFight_data()
     {
         QTest::addColumn<QString>("place");
@@ -296,9 +297,9 @@ private slots:
             QTest::addRow("%s, Restart", place) << place << "Restart" << false;
             QTest::addRow("%s, Restore", place) << place << "Restore" << true;
         }
-        QTest::newRow("Crypt, Restore with no save, then Restart") << "Crypt"
-                                                                   << "Restore" << false;
+        QTest::newRow("Crypt, Restore with no save, then Restart") << "Crypt" << "Restore" << false;
     }
+    // clang-format on
 
     void deathInAFight()
     {

@@ -70,35 +70,26 @@ private slots:
         NewGame();
     }
 
+    // clang-format off
     void theStoreShowsTheUpgradesAndTheirPrice_data()
     {
         QTest::addColumn<int>("weapon");
         QTest::addColumn<int>("armorClass");
         QTest::addColumn<QString>("ticks"); // A armor, W weapon, in order
         QTest::addColumn<QString>("cost");
-        QTest::newRow("new, nothing") << 4 << 10 << ""
-                                      << "0";
-        QTest::newRow("new, weapon") << 4 << 10 << "W"
-                                     << "200";
-        QTest::newRow("new, armor") << 4 << 10 << "A"
-                                    << "100";
-        QTest::newRow("new, both") << 4 << 10 << "AW"
-                                   << "300";
-        QTest::newRow("new, both then armor off") << 4 << 10 << "AWA"
-                                                  << "200";
-        QTest::newRow("new, weapon on, off, on") << 4 << 10 << "WWW"
-                                                 << "200";
-        QTest::newRow("after both, weapon") << 5 << 9 << "W"
-                                            << "250";
-        QTest::newRow("after both, armor") << 5 << 9 << "A"
-                                           << "200";
-        QTest::newRow("after both, both") << 5 << 9 << "WA"
-                                          << "450";
-        QTest::newRow("armor class -5") << 4 << -5 << "A"
-                                        << "1600";
-        QTest::newRow("past 32767") << 700 << 10 << "W"
-                                    << "35000";
+        QTest::newRow("new, nothing") << 4 << 10 << "" << "0";
+        QTest::newRow("new, weapon") << 4 << 10 << "W" << "200";
+        QTest::newRow("new, armor") << 4 << 10 << "A" << "100";
+        QTest::newRow("new, both") << 4 << 10 << "AW" << "300";
+        QTest::newRow("new, both then armor off") << 4 << 10 << "AWA" << "200";
+        QTest::newRow("new, weapon on, off, on") << 4 << 10 << "WWW" << "200";
+        QTest::newRow("after both, weapon") << 5 << 9 << "W" << "250";
+        QTest::newRow("after both, armor") << 5 << 9 << "A" << "200";
+        QTest::newRow("after both, both") << 5 << 9 << "WA" << "450";
+        QTest::newRow("armor class -5") << 4 << -5 << "A" << "1600";
+        QTest::newRow("past 32767") << 700 << 10 << "W" << "35000";
     }
+    // clang-format on
 
     void theStoreShowsTheUpgradesAndTheirPrice()
     {
@@ -121,6 +112,7 @@ private slots:
         QCOMPARE(store.CostLabel->text(), cost);
     }
 
+    // clang-format off
     void buyingAtTheStore_data()
     {
         QTest::addColumn<StatValue>("gold");
@@ -135,6 +127,7 @@ private slots:
         QTest::newRow("past 32767, exact") << StatValue(35000) << 700 << "W" << true << StatValue::longInteger(0);
         QTest::newRow("past 32767, short") << StatValue(34999) << 700 << "W" << false << StatValue(34999);
     }
+    // clang-format on
 
     void buyingAtTheStore()
     {
@@ -241,21 +234,17 @@ private slots:
         QCOMPARE(Form<Temple>()->NextLabel->text(), QStringLiteral("1000"));
     }
 
+    // clang-format off
     void loadAndSaveFaultsAtTheTemple_data()
     {
         QTest::addColumn<QString>("setUp");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
-        QTest::newRow("load, no save") << ""
-                                       << "Load"
-                                       << "There is no saved game.";
-        QTest::newRow("load, damaged") << "short"
-                                       << "Load"
-                                       << "The saved game is damaged and was not loaded.";
-        QTest::newRow("save, a folder in the way") << "folder"
-                                                   << "Save"
-                                                   << "The game could not be saved.";
+        QTest::newRow("load, no save") << "" << "Load" << "There is no saved game.";
+        QTest::newRow("load, damaged") << "short" << "Load" << "The saved game is damaged and was not loaded.";
+        QTest::newRow("save, a folder in the way") << "folder" << "Save" << "The game could not be saved.";
     }
+    // clang-format on
 
     void loadAndSaveFaultsAtTheTemple()
     {

@@ -87,6 +87,7 @@ private slots:
         QCOMPARE_STAT(state::Int(value), expected);
     }
 
+    // clang-format off
     void numbersToText_data()
     {
         QTest::addColumn<StatValue>("value");
@@ -102,6 +103,7 @@ private slots:
         QTest::newRow("boolean") << StatValue::boolean(true) << "-1";
         QTest::newRow("empty") << StatValue() << "";
     }
+    // clang-format on
 
     void numbersToText()
     {
@@ -110,6 +112,7 @@ private slots:
         QCOMPARE(value.toText(), text);
     }
 
+    // clang-format off
     void statLines_data()
     {
         QTest::addColumn<StatValue>("maxHealth");
@@ -117,15 +120,12 @@ private slots:
         QTest::addColumn<StatValue>("gold");
         QTest::addColumn<QString>("healthLine");
         QTest::addColumn<QString>("goldLine");
-        QTest::newRow("new game") << I(10) << I(10) << I(100) << "Health: 10/10"
-                                  << "Gold: 100";
-        QTest::newRow("maximum comes first") << I(10) << I(7) << I(100) << "Health: 10/7"
-                                             << "Gold: 100";
-        QTest::newRow("below zero") << I(10) << S(-2.0f) << I(100) << "Health: 10/-2"
-                                    << "Gold: 100";
-        QTest::newRow("trained single maximum") << S(17.0f) << I(10) << L(33000) << "Health: 17/10"
-                                                << "Gold: 33000";
+        QTest::newRow("new game") << I(10) << I(10) << I(100) << "Health: 10/10" << "Gold: 100";
+        QTest::newRow("maximum comes first") << I(10) << I(7) << I(100) << "Health: 10/7" << "Gold: 100";
+        QTest::newRow("below zero") << I(10) << S(-2.0f) << I(100) << "Health: 10/-2" << "Gold: 100";
+        QTest::newRow("trained single maximum") << S(17.0f) << I(10) << L(33000) << "Health: 17/10" << "Gold: 33000";
     }
+    // clang-format on
 
     void statLines()
     {

@@ -96,6 +96,7 @@ private slots:
         QCOMPARE(Form<Crypt>()->GoldLabel->text(), QStringLiteral("Gold: 100"));
     }
 
+    // clang-format off
     void coffins_data()
     {
         QTest::addColumn<QList<float>>("draws");
@@ -103,28 +104,19 @@ private slots:
         QTest::addColumn<QString>("monster");
         QTest::addColumn<QString>("healthLine");
         QTest::newRow("trap, 1 health") << QList<float>{rolling(1, 6), rolling(1, 3)}
-                                        << "The coffin was trapped and you lost 1 health."
-                                        << ""
-                                        << "Health: 10/9";
+                                        << "The coffin was trapped and you lost 1 health." << "" << "Health: 10/9";
         QTest::newRow("trap, 3 health") << QList<float>{rolling(2, 6), rolling(3, 3)}
-                                        << "The coffin was trapped and you lost 3 health."
-                                        << ""
-                                        << "Health: 10/7";
+                                        << "The coffin was trapped and you lost 3 health." << "" << "Health: 10/7";
         QTest::newRow("skeleton, 3") << QList<float>{rolling(3, 6), 0.5f, 0.5f}
-                                     << "Inside the coffin was a skeleton\rwho rises and attacks you."
-                                     << "Skeleton"
+                                     << "Inside the coffin was a skeleton\rwho rises and attacks you." << "Skeleton"
                                      << "Health: 10/10";
         QTest::newRow("skeleton, 4") << QList<float>{rolling(4, 6), 0.5f, 0.5f}
-                                     << "Inside the coffin was a skeleton\rwho rises and attacks you."
-                                     << "Skeleton"
+                                     << "Inside the coffin was a skeleton\rwho rises and attacks you." << "Skeleton"
                                      << "Health: 10/10";
-        QTest::newRow("empty, 5") << QList<float>{rolling(5, 6)} << "The coffin was empty."
-                                  << ""
-                                  << "Health: 10/10";
-        QTest::newRow("empty, 6") << QList<float>{rolling(6, 6)} << "The coffin was empty."
-                                  << ""
-                                  << "Health: 10/10";
+        QTest::newRow("empty, 5") << QList<float>{rolling(5, 6)} << "The coffin was empty." << "" << "Health: 10/10";
+        QTest::newRow("empty, 6") << QList<float>{rolling(6, 6)} << "The coffin was empty." << "" << "Health: 10/10";
     }
+    // clang-format on
 
     void coffins()
     {
@@ -146,6 +138,7 @@ private slots:
             QCOMPARE(Health.kind(), StatKind::Single);
     }
 
+    // clang-format off
     void theMine_data()
     {
         QTest::addColumn<int>("roll");
@@ -157,6 +150,7 @@ private slots:
         QTest::newRow("81") << 81 << "You die in a cavein.";
         QTest::newRow("100") << 100 << "You die in a cavein.";
     }
+    // clang-format on
 
     void theMine()
     {
@@ -187,6 +181,7 @@ private slots:
         QCOMPARE(Form<Mountain>()->GoldLabel->text(), QStringLiteral("Gold: 33000"));
     }
 
+    // clang-format off
     void thePool_data()
     {
         QTest::addColumn<int>("health");
@@ -198,6 +193,7 @@ private slots:
         QTest::newRow("better") << 7 << 3 << "The water made you feel better." << 8;
         QTest::newRow("better at full health") << 10 << 3 << "The water made you feel better." << 10;
     }
+    // clang-format on
 
     void thePool()
     {
@@ -218,6 +214,7 @@ private slots:
                  refreshed ? QStringLiteral("Health: 10/%1").arg(after) : QStringLiteral("Health: 10/10"));
     }
 
+    // clang-format off
     void bosses_data()
     {
         QTest::addColumn<QString>("place");
@@ -230,6 +227,7 @@ private slots:
         QTest::newRow("Toad alive") << "Swamp" << false << "";
         QTest::newRow("Toad dead") << "Swamp" << true << "The Giant Toad is allready dead.";
     }
+    // clang-format on
 
     void bosses()
     {
@@ -249,6 +247,7 @@ private slots:
         QCOMPARE(modalsLeft(), 0);
     }
 
+    // clang-format off
     void leavingReturnsToTheChooser_data()
     {
         QTest::addColumn<QString>("place");
@@ -257,9 +256,9 @@ private slots:
             QTest::addRow("%s, Leave", place) << place << "Leave";
             QTest::addRow("%s, Esc", place) << place << "Esc";
         }
-        QTest::newRow("Swamp, the level line") << "Swamp"
-                                               << "LevelLabel";
+        QTest::newRow("Swamp, the level line") << "Swamp" << "LevelLabel";
     }
+    // clang-format on
 
     void leavingReturnsToTheChooser()
     {

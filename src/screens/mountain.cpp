@@ -45,8 +45,10 @@ void Mountain::MineButton_Click()
         runtime::MsgBox("You found 1,000 Gold!");
         Gold = Gold + 1000; // the Gold line catches up at the next refresh
     } else if (MineRoll > 80) {
-        runtime::MsgBox("You die in a cavein."); // the game's own spelling
-        Form<GameOver>().Show(); // modeless, beside the Mountain, which stays open
+        // The game's own spelling. The game-over screen opens modeless, beside the Mountain,
+        // which stays open.
+        runtime::MsgBox("You die in a cavein.");
+        Form<GameOver>().Show();
     } else {
         runtime::MsgBox("You find nothing in the mines.");
     }
