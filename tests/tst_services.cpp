@@ -116,24 +116,32 @@ private slots:
     void buyingAtTheStore_data()
     {
         QTest::addColumn<StatValue>("gold");
-        QTest::addColumn<int>("weapon");
+        QTest::addColumn<StatValue>("weapon");
         QTest::addColumn<QString>("ticks");
+        QTest::addColumn<QString>("cost");
         QTest::addColumn<bool>("bought");
         QTest::addColumn<StatValue>("goldAfter");
-        QTest::newRow("nothing ticked") << StatValue(0) << 4 << "" << true << StatValue(0);
-        QTest::newRow("exact gold for both") << StatValue(300) << 4 << "AW" << true << StatValue(0);
-        QTest::newRow("one gold short") << StatValue(299) << 4 << "AW" << false << StatValue(299);
-        QTest::newRow("single gold") << StatValue::single(250) << 4 << "W" << true << StatValue::single(50);
-        QTest::newRow("past 32767, exact") << StatValue(35000) << 700 << "W" << true << StatValue::longInteger(0);
-        QTest::newRow("past 32767, short") << StatValue(34999) << 700 << "W" << false << StatValue(34999);
+        QTest::newRow("nothing ticked") << StatValue(0) << I(4) << "" << "0" << true << StatValue(0);
+        QTest::newRow("exact gold for both") << StatValue(300) << I(4) << "AW" << "300" << true << StatValue(0);
+        QTest::newRow("one gold short") << StatValue(299) << I(4) << "AW" << "300" << false << StatValue(299);
+        QTest::newRow("single gold") << S(250) << I(4) << "W" << "200" << true << S(50);
+        QTest::newRow("past 32767, exact") << StatValue(35000) << I(700) << "W" << "35000" << true << L(0);
+        QTest::newRow("past 32767, short") << StatValue(34999) << I(700) << "W" << "35000" << false << StatValue(34999);
+        // Values no game reaches, from an edited save: charged as the label shows them.
+        QTest::newRow("a fraction") << StatValue(300) << S(4.25f) << "W" << "212.5" << true << D(87.5);
+        QTest::newRow("a fraction, short") << StatValue(212) << S(4.25f) << "W" << "212.5" << false << StatValue(212);
+        QTest::newRow("past 64 bits") << D(1e22) << D(1e20) << "W" << "5000000000000000000000" << true << D(5e21);
+        QTest::newRow("past 64 bits, short") << D(4e21) << D(1e20) << "W" << "5000000000000000000000" << false << D(4e21);
+        QTest::newRow("below nothing") << StatValue(100) << I(-2) << "W" << "-100" << false << StatValue(100);
     }
     // clang-format on
 
     void buyingAtTheStore()
     {
         QFETCH(StatValue, gold);
-        QFETCH(int, weapon);
+        QFETCH(StatValue, weapon);
         QFETCH(QString, ticks);
+        QFETCH(QString, cost);
         QFETCH(bool, bought);
         QFETCH(StatValue, goldAfter);
         Gold = gold;
@@ -142,14 +150,36 @@ private slots:
         visitStore();
         for (QChar which : ticks)
             tick(which == 'A' ? Form<Store>()->ArmorCheck : Form<Store>()->WeaponCheck);
+        QCOMPARE(Form<Store>()->CostLabel->text(), cost);
         click(Form<Store>()->OkButton);
         QCOMPARE(messages, bought ? QStringList{} : QStringList{"You don't have enough Gold!"});
         QCOMPARE_STAT(Gold, goldAfter);
         const bool boughtWeapon = bought && ticks.contains('W');
         const bool boughtArmor = bought && ticks.contains('A');
-        QCOMPARE_STAT(WeaponDamage, StatValue(weapon + (boughtWeapon ? 1 : 0)));
+        QCOMPARE_STAT(WeaponDamage, boughtWeapon ? weapon + 1 : weapon);
         QCOMPARE_STAT(ArmorClass, StatValue(boughtArmor ? 9 : 10));
         QVERIFY(!Form<Store>().Loaded());
+        QVERIFY(Form<Town>().Visible());
+    }
+
+    void aCostThatIsNoNumberBuysNothing_data()
+    {
+        QTest::addColumn<QString>("cost");
+        for (const char *cost : {"", "abc", "Infinity", "NaN", "1e5", "12,5", " 200", "200 "})
+            QTest::newRow(cost) << QString::fromLatin1(cost);
+    }
+
+    void aCostThatIsNoNumberBuysNothing()
+    {
+        QFETCH(QString, cost);
+        Form<Town>().Show();
+        visitStore();
+        tick(Form<Store>()->WeaponCheck);
+        Form<Store>()->CostLabel->setCaption(cost);
+        click(Form<Store>()->OkButton);
+        QCOMPARE(messages, QStringList{"You don't have enough Gold!"});
+        QCOMPARE_STAT(Gold, StatValue(100));
+        QCOMPARE_STAT(WeaponDamage, StatValue(4));
         QVERIFY(Form<Town>().Visible());
     }
 

@@ -113,6 +113,41 @@ private slots:
     }
 
     // clang-format off
+    void numbersFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isNumber");
+        QTest::addColumn<StatValue>("value");
+        QTest::newRow("16-bit") << "200" << true << I(200);
+        QTest::newRow("negative") << "-100" << true << I(-100);
+        QTest::newRow("32-bit") << "35000" << true << L(35000);
+        QTest::newRow("past 32 bits") << "3000000000" << true << D(3e9);
+        QTest::newRow("past 64 bits") << "5000000000000000000000" << true << D(5e21);
+        QTest::newRow("fraction") << "212.5" << true << D(212.5);
+        QTest::newRow("empty") << "" << false << StatValue();
+        QTest::newRow("word") << "abc" << false << StatValue();
+        QTest::newRow("infinity") << "Infinity" << false << StatValue();
+        QTest::newRow("exponent") << "1e5" << false << StatValue();
+        QTest::newRow("comma") << "12,5" << false << StatValue();
+        QTest::newRow("space") << " 200" << false << StatValue();
+        QTest::newRow("too large for a double") << "1" + QString(400, '0') << false << StatValue();
+    }
+    // clang-format on
+
+    void numbersFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isNumber);
+        QFETCH(StatValue, value);
+        const std::optional<StatValue> read = StatValue::fromText(text);
+        QCOMPARE(read.has_value(), isNumber);
+        if (isNumber) {
+            QCOMPARE_STAT(*read, value);
+            QCOMPARE(read->toText(), text); // what a label shows reads back as itself
+        }
+    }
+
+    // clang-format off
     void statLines_data()
     {
         QTest::addColumn<StatValue>("maxHealth");

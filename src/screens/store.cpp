@@ -1,5 +1,5 @@
-// The price charged is the number on the cost label when Ok is pressed. It is read into a
-// 64-bit integer, so even a price past 32767 is charged exactly as shown.
+// The price charged is the number on the cost label when Ok is pressed, read back with the
+// game's own number rules, so a price past 32767 or with a fraction is charged as shown.
 #include "screens/store.h"
 
 #include "runtime/forms.h"
@@ -8,17 +8,6 @@
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
-
-namespace {
-
-StatValue wholeNumber(qint64 number)
-{
-    if (number >= INT32_MIN && number <= INT32_MAX)
-        return StatValue(int(number));
-    return StatValue::doubleValue(double(number));
-}
-
-} // namespace
 
 Store::Store() : Screen("Store", "Store", 3195, 1680)
 {
@@ -66,13 +55,15 @@ void Store::UpdateCost()
 
 void Store::OkButton_Click()
 {
-    Price = CostLabel->text().toLongLong();
-    if (wholeNumber(Price) <= Gold) {
+    // A label that is no price, or a price below nothing (an edited save's), buys nothing.
+    const std::optional<StatValue> shown = StatValue::fromText(CostLabel->text());
+    Price = shown.value_or(StatValue());
+    if (shown && Price >= 0 && Price <= Gold) {
         if (WeaponCheck->isChecked())
             WeaponDamage = WeaponDamage + 1;
         if (ArmorCheck->isChecked())
             ArmorClass = ArmorClass - 1;
-        Gold = Gold - wholeNumber(Price);
+        Gold = Gold - Price;
     } else {
         runtime::MsgBox("You don't have enough Gold!");
     }

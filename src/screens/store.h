@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/screen.h"
+#include "state/statvalue.h"
 
 class Store : public runtime::Screen
 {
@@ -27,5 +28,5 @@ public:
 private:
     void UpdateCost();
 
-    qint64 Price = 0;
+    StatValue Price;
 };

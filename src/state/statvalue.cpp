@@ -4,7 +4,10 @@
 
 #include "state/numbertext.h"
 
+#include <QRegularExpression>
+
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -81,6 +84,22 @@ StatValue StatValue::doubleValue(double value)
 StatValue StatValue::boolean(bool value)
 {
     return {StatKind::Boolean, value ? -1.0 : 0.0};
+}
+
+std::optional<StatValue> StatValue::fromText(const QString &text)
+{
+    static const QRegularExpression plainDecimal(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    if (!plainDecimal.match(text).hasMatch())
+        return std::nullopt;
+    const QByteArray digits = text.toLatin1();
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.cbegin(), digits.cend(), value);
+    if (error != std::errc() || end != digits.cend() || !std::isfinite(value))
+        return std::nullopt;
+    const bool whole = !text.contains(QLatin1Char('.'));
+    if (whole && value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())
+        return StatValue(int(value));
+    return doubleValue(value);
 }
 
 bool StatValue::isNumeric() const

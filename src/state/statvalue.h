@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // The codes are the kind numbers written into the save file.
 enum class StatKind : std::uint16_t {
@@ -29,6 +30,10 @@ public:
     static StatValue single(float value);
     static StatValue doubleValue(double value);
     static StatValue boolean(bool value);
+    // A number as a label shows it, read back: the plain decimal that toText writes, a whole
+    // number as the smallest integer kind that holds it and any other as a double. Nothing
+    // for text that is not such a number, or one too large for a double.
+    static std::optional<StatValue> fromText(const QString &text);
 
     StatKind kind() const { return kind_; }
     bool isNumeric() const;
