@@ -1,6 +1,6 @@
 // The promise of the save-file reader, checked on any bytes: it never reads outside them,
 // and it accepts a file only when every field comes back with a kind the game can hold,
-// finite, and reads back the same once written out again.
+// finite and within LargestValue, and reads back the same once written out again.
 #pragma once
 
 #include "state/savefile.h"
@@ -27,7 +27,7 @@ inline bool checkSaveReader(const std::uint8_t *data, std::size_t size)
         default:
             std::abort();
         }
-        if (!std::isfinite(field.number()))
+        if (!std::isfinite(field.number()) || std::fabs(field.number()) > savefile::LargestValue)
             std::abort();
     }
     const auto again = savefile::decode(savefile::encode(*fields, bytes));

@@ -7,6 +7,11 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 void StateTest::init()
 {
     // A warning nobody expected (QTest::ignoreMessage says which are) fails the test. The
@@ -19,6 +24,31 @@ void StateTest::init()
     QDir::setCurrent(directory->path());
     state::resetDraws();
     ThisPublic::ClearAll();
+}
+
+std::optional<int> withinTimeLimit(const std::function<int()> &step, int seconds)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return std::nullopt;
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const int result = step();
+        [[maybe_unused]] const auto written = ::write(channel[1], &result, sizeof result);
+        std::_Exit(0);
+    }
+    ::close(channel[1]);
+    pollfd ready{channel[0], POLLIN, 0};
+    int result = 0;
+    const bool answered
+        = ::poll(&ready, 1, seconds * 1000) == 1 && ::read(channel[0], &result, sizeof result) == sizeof result;
+    if (!answered)
+        ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(channel[0]);
+    return answered ? std::optional<int>(result) : std::nullopt;
 }
 
 void StateTest::cleanup()

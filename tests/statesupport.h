@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 Q_DECLARE_METATYPE(StatValue)
 
@@ -56,6 +58,11 @@ protected:
 private:
     QString previousDirectory_;
 };
+
+// Runs step in a child process and gives back what it returned, or nothing when it had not
+// returned within the time limit (the child is then killed): a step that hangs fails its
+// test instead of stalling the run. The child shares the files, not the memory.
+std::optional<int> withinTimeLimit(const std::function<int()> &step, int seconds = 10);
 
 // The main of a test of the game state: no display, no widgets.
 #define MORVATH_STATE_TEST_MAIN(TestClass) QTEST_GUILESS_MAIN(TestClass)

@@ -10,7 +10,12 @@
 #include <QFileDevice>
 
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace ThisPublic;
@@ -45,7 +50,103 @@ QStringList character()
     return fields;
 }
 
+// What can sit at "save.fil" instead of a plain saved game. Each maker builds it in the
+// current folder, with what a link points to beside it, and returns why it cannot (then the
+// row is skipped).
+using Maker = QString (*)();
+
+constexpr qint64 HugeSize = qint64(4) << 30; // sparse: it takes no room on the disk
+
+QByteArray savedGold(int gold)
+{
+    NewGame();
+    Gold = gold;
+    return savefile::encode(savefile::Fields{ArmorClass, Thac0, MaxHealth, Experience, Health, Gold, WeaponDamage,
+                                             Level, DragonDead, LichDead, ToadDead});
+}
+
+QString writeFile(const char *name, const QByteArray &content, qint64 size = -1)
+{
+    QFile file(QString::fromLatin1(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return QStringLiteral("cannot write %1").arg(name);
+    if (size >= 0 && !file.resize(size))
+        return QStringLiteral("cannot grow %1").arg(name);
+    return {};
+}
+
+QString linkTo(const char *target)
+{
+    return ::symlink(target, savefile::FileName) == 0 ? QString() : QStringLiteral("cannot link");
+}
+
+QString makePipe(const char *name)
+{
+    return ::mkfifo(name, 0600) == 0 ? QString() : QStringLiteral("cannot make a pipe");
+}
+
+QString makeDevice(const char *name)
+{
+    // A node of its own for /dev/zero, which never ends: the game must not read it, and a
+    // save that wrongly replaced it would touch nothing of the system's.
+    return ::mknod(name, S_IFCHR | 0600, makedev(1, 5)) == 0 ? QString() : QStringLiteral("mknod needs root");
+}
+
+QString makeSocket()
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, savefile::FileName);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd); // the socket file stays
+    return bound ? QString() : QStringLiteral("cannot bind a socket");
+}
+
+QString makeUnreadable()
+{
+    if (::geteuid() == 0)
+        return QStringLiteral("root reads any file");
+    const QString made = writeFile(savefile::FileName, savedGold(555));
+    return made.isEmpty() && ::chmod(savefile::FileName, 0) == 0 ? made : QStringLiteral("cannot chmod");
+}
+
+// Every entry of the current folder: name, type, size, link target, and the content of small
+// regular files. Nothing but a regular file is opened.
+QStringList diskState()
+{
+    QStringList state;
+    for (const QString &name :
+         QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        struct stat info {};
+        const QByteArray path = QFile::encodeName(name);
+        ::lstat(path.constData(), &info);
+        QString entry = QStringLiteral("%1 type %2 size %3").arg(name).arg(info.st_mode & S_IFMT).arg(info.st_size);
+        if (S_ISLNK(info.st_mode))
+            entry += " -> " + QFileInfo(name).symLinkTarget();
+        if (S_ISREG(info.st_mode) && info.st_size < 1 << 20) {
+            QFile file(name);
+            if (file.open(QIODevice::ReadOnly))
+                entry += " " + QString::fromLatin1(file.readAll().toHex());
+        }
+        state << entry;
+    }
+    return state;
+}
+
+// The saved game's bytes through any link, when it is a regular file.
+QByteArray savedRecords()
+{
+    QFile file(QFileInfo(savefile::FileName).canonicalFilePath());
+    return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly)
+        ? file.read(savefile::RecordSize * savefile::RecordCount)
+        : QByteArray();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Maker)
 
 class TestSaveFile : public StateTest
 {
@@ -160,6 +261,7 @@ private slots:
         QTest::newRow("single NaN") << withRecord(3, QByteArray::fromHex("04000000c07f")) << damaged;
         QTest::newRow("single infinity") << withRecord(3, QByteArray::fromHex("04000000807f")) << damaged;
         QTest::newRow("double infinity") << withRecord(6, QByteArray::fromHex("0500000000000000f07f")) << damaged;
+        QTest::newRow("double past 1e300") << withRecord(6, QByteArray::fromHex("0500039300aa4bdd6d7e")) << damaged;
     }
 
     void filesThatAreNoSaveChangeNothing()
@@ -219,6 +321,108 @@ private slots:
         QVERIFY(!saved);
         QCOMPARE(readSave(), old);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{savefile::FileName});
+    }
+
+    // clang-format off
+    void whateverSitsAtTheSaveLoadAnswersAtOnce_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::addColumn<int>("result");
+        const int loaded = int(LoadResult::Loaded);
+        const int none = int(LoadResult::NoSavedGame);
+        const int damaged = int(LoadResult::Damaged);
+        QTest::newRow("nothing") << Maker([] { return QString(); }) << none;
+        QTest::newRow("a save") << Maker([] { return writeFile(savefile::FileName, savedGold(555)); }) << loaded;
+        QTest::newRow("a link to a save") << Maker([] { const QString made = writeFile("target.fil", savedGold(555)); return made.isEmpty() ? linkTo("target.fil") : made; }) << loaded;
+        QTest::newRow("an empty file") << Maker([] { return writeFile(savefile::FileName, {}); }) << none;
+        QTest::newRow("a 4 GiB save") << Maker([] { return writeFile(savefile::FileName, savedGold(555), HugeSize); }) << loaded;
+        QTest::newRow("a link to nowhere") << Maker([] { return linkTo("nowhere.fil"); }) << none;
+        QTest::newRow("a folder") << Maker([] { return QDir().mkdir(savefile::FileName) ? QString() : "mkdir"; }) << damaged;
+        QTest::newRow("a link to a folder") << Maker([] { return QDir().mkdir("folder") ? linkTo("folder") : "mkdir"; }) << damaged;
+        QTest::newRow("a pipe") << Maker([] { return makePipe(savefile::FileName); }) << damaged;
+        QTest::newRow("a link to a pipe") << Maker([] { const QString made = makePipe("pipe"); return made.isEmpty() ? linkTo("pipe") : made; }) << damaged;
+        QTest::newRow("a socket") << Maker(makeSocket) << damaged;
+        QTest::newRow("a device") << Maker([] { return makeDevice(savefile::FileName); }) << damaged;
+        QTest::newRow("a link to a device") << Maker([] { const QString made = makeDevice("zero"); return made.isEmpty() ? linkTo("zero") : made; }) << damaged;
+        QTest::newRow("a file the game may not read") << Maker(makeUnreadable) << damaged;
+    }
+    // clang-format on
+
+    void whateverSitsAtTheSaveLoadAnswersAtOnce()
+    {
+        QFETCH(Maker, make);
+        QFETCH(int, result);
+        if (const QString cannot = make(); !cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const QStringList disk = diskState();
+        const std::optional<int> answer = withinTimeLimit([] { return int(LoadGame()); });
+        QVERIFY2(answer, "Load did not answer within the time limit");
+        QCOMPARE(*answer, result);
+        QCOMPARE(diskState(), disk);
+        NewGame();
+        QCOMPARE(int(LoadGame()), result); // now in this process, to see what it loaded
+        QCOMPARE_STAT(Gold, StatValue(result == int(LoadResult::Loaded) ? 555 : 100));
+    }
+
+    // clang-format off
+    void whateverSitsAtTheSaveSaveKeepsItOrReplacesTheSave_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("nothing") << Maker([] { return QString(); }) << true;
+        QTest::newRow("a save") << Maker([] { return writeFile(savefile::FileName, savedGold(555)); }) << true;
+        QTest::newRow("a link to a save") << Maker([] { const QString made = writeFile("target.fil", savedGold(555)); return made.isEmpty() ? linkTo("target.fil") : made; }) << true;
+        QTest::newRow("a 32 MiB save") << Maker([] { return writeFile(savefile::FileName, savedGold(555), 32 << 20); }) << true;
+        QTest::newRow("a link to nowhere") << Maker([] { return linkTo("nowhere.fil"); }) << true;
+        QTest::newRow("a folder") << Maker([] { return QDir().mkdir(savefile::FileName) ? QString() : "mkdir"; }) << false;
+        QTest::newRow("a link to a folder") << Maker([] { return QDir().mkdir("folder") ? linkTo("folder") : "mkdir"; }) << false;
+        QTest::newRow("a pipe") << Maker([] { return makePipe(savefile::FileName); }) << false;
+        QTest::newRow("a link to a pipe") << Maker([] { const QString made = makePipe("pipe"); return made.isEmpty() ? linkTo("pipe") : made; }) << false;
+        QTest::newRow("a socket") << Maker(makeSocket) << false;
+        QTest::newRow("a device") << Maker([] { return makeDevice(savefile::FileName); }) << false;
+        QTest::newRow("a link to a device") << Maker([] { const QString made = makeDevice("zero"); return made.isEmpty() ? linkTo("zero") : made; }) << false;
+        QTest::newRow("a file the game may not read") << Maker(makeUnreadable) << false;
+    }
+    // clang-format on
+
+    void whateverSitsAtTheSaveSaveKeepsItOrReplacesTheSave()
+    {
+        QFETCH(Maker, make);
+        QFETCH(bool, saves);
+        if (const QString cannot = make(); !cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const QStringList disk = diskState();
+        const qint64 sizeBefore = QFileInfo(savefile::FileName).size();
+        const QString linkBefore = QFileInfo(savefile::FileName).symLinkTarget();
+        const QByteArray records = savedGold(777);
+        const std::optional<int> answer = withinTimeLimit([] { return int(SaveGame()); });
+        QVERIFY2(answer, "Save did not answer within the time limit");
+        QCOMPARE(bool(*answer), saves);
+        if (!saves) {
+            QCOMPARE(diskState(), disk);
+            return;
+        }
+        QCOMPARE(QFileInfo(savefile::FileName).symLinkTarget(), linkBefore); // a link stays a link
+        QCOMPARE(savedRecords(), records);
+        QVERIFY(QFileInfo(savefile::FileName).size() >= sizeBefore); // never shorter
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System).filter("save.fil."), QStringList());
+    }
+
+    void whyALoadOrSaveFailedIsLoggedWhenAsked()
+    {
+        writeFile(savefile::FileName, savedGold(555).replace(5 * savefile::RecordSize, 2, QByteArray::fromHex("0800")));
+        QCOMPARE(LoadGame(), LoadResult::Damaged); // silent: the category is off by default
+        QLoggingCategory::setFilterRules(QStringLiteral("morvath.savefile.warning=true"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "save.fil was not loaded: record 6 has kind code 8, which is no saved number");
+        QCOMPARE(LoadGame(), LoadResult::Damaged);
+        QFile::remove(savefile::FileName);
+        QVERIFY(QDir().mkdir(savefile::FileName));
+        QTest::ignoreMessage(QtWarningMsg, "save.fil was not loaded: not a regular file");
+        QCOMPARE(LoadGame(), LoadResult::Damaged);
+        QTest::ignoreMessage(QtWarningMsg, "save.fil was not saved: the old file is not a regular file");
+        QVERIFY(!SaveGame());
+        QLoggingCategory::setFilterRules(QString());
     }
 
     void aFolderInTheWayFailsTheSave()

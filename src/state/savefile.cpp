@@ -1,5 +1,7 @@
 // LoadGame and SaveGame. A load validates the whole file before touching a field; a save
 // replaces "save.fil" atomically, so the previous save survives anything that goes wrong.
+// Whatever else sits at "save.fil" (a folder, a pipe, a device, a link to one) is never
+// opened for reading or replaced, so neither can block or destroy it.
 #include "state/savefile.h"
 #include "state/thispublic.h"
 
@@ -7,11 +9,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcSaveFile, "morvath.savefile", QtCriticalMsg)
 
 namespace ThisPublic {
 namespace {
+
+constexpr qint64 RecordsSize = savefile::RecordSize * savefile::RecordCount;
 
 // The record order, which is not the order the module declares the fields in.
 std::array<StatValue *, savefile::RecordCount> savedFields()
@@ -20,14 +28,120 @@ std::array<StatValue *, savefile::RecordCount> savedFields()
             &WeaponDamage, &Level, &DragonDead, &LichDead,   &ToadDead};
 }
 
+// The saved game as a file open for reading, or why there is none to read.
+class SavedFile
+{
+public:
+    enum class State { Missing, Opened, NotAFile, Unreadable };
+
+    explicit SavedFile(const char *path)
+    {
+        struct stat info {};
+        // stat follows a link: a link to nowhere is no saved game, a link to a save is one.
+        if (::stat(path, &info) != 0) {
+            state_ = errno == ENOENT ? State::Missing : State::Unreadable;
+            why_ = qt_error_string(errno);
+            return;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            state_ = State::NotAFile;
+            why_ = QStringLiteral("not a regular file");
+            return;
+        }
+        // Non-blocking and checked again once open: what was swapped in since stat
+        // cannot make the game wait on it.
+        fd_ = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd_ < 0) {
+            state_ = State::Unreadable;
+            why_ = qt_error_string(errno);
+        } else if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+            state_ = State::NotAFile;
+            why_ = QStringLiteral("not a regular file");
+        } else {
+            state_ = State::Opened;
+        }
+    }
+    ~SavedFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    SavedFile(const SavedFile &) = delete;
+    SavedFile &operator=(const SavedFile &) = delete;
+
+    State state() const { return state_; }
+    const QString &why() const { return why_; }
+
+    // Up to size bytes from where the last read ended; false on a read error.
+    bool read(qint64 size, QByteArray &into)
+    {
+        into.resize(size);
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t got = ::read(fd_, into.data() + done, size_t(size - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                why_ = qt_error_string(errno);
+                return false;
+            }
+            if (got == 0)
+                break;
+            done += got;
+        }
+        into.resize(done);
+        return true;
+    }
+
+private:
+    State state_ = State::Missing;
+    QString why_;
+    int fd_ = -1;
+};
+
+// The folder the save was renamed into: the link's target's, when "save.fil" is a link.
 void syncDirectoryOf(const QString &path)
 {
-    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QFileInfo saved(path);
+    const QString target = saved.canonicalFilePath().isEmpty() ? saved.absoluteFilePath() : saved.canonicalFilePath();
+    const QByteArray dir = QFile::encodeName(QFileInfo(target).absolutePath());
     const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+savefile::Fields currentFields()
+{
+    savefile::Fields fields;
+    const auto sources = savedFields();
+    for (int k = 0; k < savefile::RecordCount; ++k)
+        fields[k] = *sources[k];
+    return fields;
+}
+
+// Writes the records over the old file's first bytes, then the rest of the old file as it
+// was, a block at a time, so a save never shortens the file whatever its size.
+bool writeSave(QSaveFile &file, SavedFile *old)
+{
+    QByteArray block;
+    if (old && !old->read(RecordsSize, block))
+        return false;
+    const QByteArray records = savefile::encode(currentFields(), block);
+    if (file.write(records) != records.size())
+        return false;
+    while (old) {
+        if (!old->read(1 << 16, block))
+            return false;
+        if (block.isEmpty())
+            break;
+        if (file.write(block) != block.size())
+            return false;
+    }
+    // Flush before commit: Qt 6.4's commit() does not notice a flush that wrote only part
+    // of the data (a full disk), and would rename a cut-short file over the old save.
+    return file.flush();
 }
 
 } // namespace
@@ -38,18 +152,31 @@ const char *const SaveFailedMessage = "The game could not be saved.";
 
 LoadResult LoadGame()
 {
-    QFile file(QString::fromLatin1(savefile::FileName));
-    if (!file.exists())
+    SavedFile file(savefile::FileName);
+    switch (file.state()) {
+    case SavedFile::State::Missing:
         return LoadResult::NoSavedGame;
-    if (!file.open(QIODevice::ReadOnly))
+    case SavedFile::State::NotAFile:
+    case SavedFile::State::Unreadable:
+        qCWarning(lcSaveFile, "%s was not loaded: %s", savefile::FileName, qUtf8Printable(file.why()));
         return LoadResult::Damaged;
-    const QByteArray content = file.read(savefile::RecordSize * savefile::RecordCount);
+    case SavedFile::State::Opened:
+        break;
+    }
+    QByteArray content;
+    if (!file.read(RecordsSize, content)) { // only the records, however large the file
+        qCWarning(lcSaveFile, "%s was not loaded: %s", savefile::FileName, qUtf8Printable(file.why()));
+        return LoadResult::Damaged;
+    }
     // An empty file is what older versions left behind when loading with no saved game.
     if (content.isEmpty())
         return LoadResult::NoSavedGame;
-    const auto fields = savefile::decode(content);
-    if (!fields)
+    QString why;
+    const auto fields = savefile::decode(content, &why);
+    if (!fields) {
+        qCWarning(lcSaveFile, "%s was not loaded: %s", savefile::FileName, qUtf8Printable(why));
         return LoadResult::Damaged;
+    }
     const auto targets = savedFields();
     for (int k = 0; k < savefile::RecordCount; ++k)
         *targets[k] = (*fields)[k];
@@ -59,33 +186,28 @@ LoadResult LoadGame()
 bool SaveGame()
 {
     const QString path = QString::fromLatin1(savefile::FileName);
-    QByteArray oldContent;
-    QFile old(path);
-    if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly))
-            return false;
-        oldContent = old.readAll();
-        if (old.error() != QFileDevice::NoError)
-            return false;
+    SavedFile old(savefile::FileName);
+    if (old.state() == SavedFile::State::NotAFile || old.state() == SavedFile::State::Unreadable) {
+        qCWarning(lcSaveFile, "%s was not saved: the old file is %s", savefile::FileName, qUtf8Printable(old.why()));
+        return false;
     }
-    savefile::Fields fields;
-    const auto sources = savedFields();
-    for (int k = 0; k < savefile::RecordCount; ++k)
-        fields[k] = *sources[k];
-    const QByteArray content = savefile::encode(fields, oldContent);
-
+    // QSaveFile writes beside the link's target and renames over it: a link to the save stays.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcSaveFile, "%s was not saved: %s", savefile::FileName, qUtf8Printable(file.errorString()));
         return false;
-    // Flush before commit: Qt 6.4's commit() does not notice a flush that wrote only part
-    // of the data (a full disk), and would rename a cut-short file over the old save.
-    if (file.write(content) != content.size() || !file.flush()) {
+    }
+    if (!writeSave(file, old.state() == SavedFile::State::Opened ? &old : nullptr)) {
+        qCWarning(lcSaveFile, "%s was not saved: %s", savefile::FileName,
+                  qUtf8Printable(file.error() != QFileDevice::NoError ? file.errorString() : old.why()));
         file.cancelWriting(); // the temporary file goes, the old save stays
         return false;
     }
-    if (!file.commit())
+    if (!file.commit()) {
+        qCWarning(lcSaveFile, "%s was not saved: %s", savefile::FileName, qUtf8Printable(file.errorString()));
         return false;
+    }
     syncDirectoryOf(path); // makes the rename last through a power cut; the save is in place either way
     return true;
 }

@@ -1,5 +1,6 @@
 // The records of the save file: each a 16-bit kind code and a little-endian value. Reading
-// accepts only what the game can hold: the five numeric kinds, finite.
+// accepts only what the game can hold: the five numeric kinds, finite and no larger than
+// LargestValue.
 #include "state/savefile.h"
 
 #include <QtEndian>
@@ -67,13 +68,13 @@ std::optional<StatValue> decodeValue(StatKind kind, const char *value)
         return StatValue::longInteger(qFromLittleEndian<qint32>(value));
     case StatKind::Single: {
         const float number = qFromLittleEndian<float>(value);
-        if (!std::isfinite(number))
+        if (!std::isfinite(number)) // a single never exceeds LargestValue
             return std::nullopt;
         return StatValue::single(number);
     }
     case StatKind::Double: {
         const double number = qFromLittleEndian<double>(value);
-        if (!std::isfinite(number))
+        if (!std::isfinite(number) || std::fabs(number) > LargestValue)
             return std::nullopt;
         return StatValue::doubleValue(number);
     }
@@ -94,20 +95,30 @@ QByteArray encode(const Fields &fields, const QByteArray &oldContent)
     return content;
 }
 
-std::optional<Fields> decode(const QByteArray &content)
+std::optional<Fields> decode(const QByteArray &content, QString *whyNot)
 {
+    const auto refuse = [whyNot](int record, const QString &why) -> std::optional<Fields> {
+        if (whyNot)
+            *whyNot = QStringLiteral("record %1 %2").arg(record).arg(why);
+        return std::nullopt;
+    };
     Fields fields;
     for (int k = 0; k < RecordCount; ++k) {
         const qsizetype start = qsizetype(k) * RecordSize;
         if (content.size() < start + 2)
-            return std::nullopt;
-        const auto kind = StatKind(qFromLittleEndian<quint16>(content.constData() + start));
+            return refuse(k + 1, QStringLiteral("is missing: the file ends at byte %1").arg(content.size()));
+        const quint16 code = qFromLittleEndian<quint16>(content.constData() + start);
+        const auto kind = StatKind(code);
         const int size = valueSize(kind);
-        if (size < 0 || content.size() < start + 2 + size)
-            return std::nullopt;
+        if (size < 0)
+            return refuse(k + 1, QStringLiteral("has kind code %1, which is no saved number").arg(code));
+        if (content.size() < start + 2 + size)
+            return refuse(
+                k + 1,
+                QStringLiteral("(kind code %1) is cut short: the file ends at byte %2").arg(code).arg(content.size()));
         const auto value = decodeValue(kind, content.constData() + start + 2);
         if (!value)
-            return std::nullopt;
+            return refuse(k + 1, QStringLiteral("(kind code %1) holds no finite number within +-1e300").arg(code));
         fields[k] = *value;
     }
     return fields;
