@@ -6,8 +6,10 @@
 #include "screens/endform.h"
 #include "screens/gameover.h"
 #include "screens/inn.h"
+#include "screens/store.h"
 #include "screens/title.h"
 #include "screens/town.h"
+#include "state/savefile.h"
 #include "state/thispublic.h"
 
 #include <QAction>
@@ -47,13 +49,54 @@ bool endsTheProgram(QObject *control)
         || (screen == "EndForm" && control->objectName() == "OkButton");
 }
 
+// The values a saved field can hold that no game of the player's makes: any of the five
+// kinds, zero, negatives, fractions and the largest the reader takes.
+StatValue oddValue(std::mt19937 &random)
+{
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const double magnitudes[] = {0, 0.5, 1, 3.75, 10, 99.9, 32767, 40000, 2147483647.0, 1e15, 1e38, 1e300};
+    const double sign = pick(3) == 0 ? -1 : 1;
+    const double value = sign * magnitudes[pick(int(std::size(magnitudes)))];
+    switch (pick(5)) {
+    case 0:
+        return StatValue::integer(std::int16_t(std::clamp(value, -32768.0, 32767.0)));
+    case 1:
+        return StatValue::longInteger(std::int32_t(std::clamp(value, -2147483648.0, 2147483647.0)));
+    case 2:
+        return StatValue::single(float(std::clamp(value, -1e38, 1e38)));
+    case 3:
+        return StatValue::doubleValue(value);
+    default:
+        return StatValue::boolean(value != 0);
+    }
+}
+
+// Each field half the time as a new game has it, else an odd value: a save that the reader
+// takes and that no game makes.
+QByteArray oddSave(std::mt19937 &random)
+{
+    NewGame();
+    savefile::Fields fields{ArmorClass,   Thac0, MaxHealth,  Experience, Health,  Gold,
+                            WeaponDamage, Level, DragonDead, LichDead,   ToadDead};
+    for (StatValue &field : fields)
+        if (std::uniform_int_distribution<int>(0, 1)(random))
+            field = oddValue(random);
+    return savefile::encode(fields);
+}
+
+// A number shown as "nan" or "inf": a sum of the game's gone past what a double holds.
+const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)"), QRegularExpression::CaseInsensitiveOption);
+
 class Monkey
 {
 public:
-    Monkey(const QStringList &messages, quint32 seed, int actions)
+    enum class Start { NewGame, OddSave };
+
+    Monkey(const QStringList &messages, quint32 seed, int actions, Start start = Start::NewGame)
         : messages_(messages),
           random_(seed),
-          target_(actions)
+          target_(actions),
+          start_(start)
     {}
 
     void play()
@@ -93,7 +136,17 @@ private:
     {
         runtime::unloadAll();
         Form<TitleScreen>().Show();
-        click(Form<TitleScreen>()->NewButton);
+        if (start_ == Start::OddSave) {
+            save_ = oddSave(random_);
+            QFile file(savefile::FileName);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(save_) == save_.size());
+            file.close();
+            click(Form<TitleScreen>()->LoadButton);
+            if (!Form<Town>().Visible())
+                return QTest::qFail(qPrintable(failure("the odd save did not load")), __FILE__, __LINE__);
+        } else {
+            click(Form<TitleScreen>()->NewButton);
+        }
         caveIn_ = false;
     }
 
@@ -108,8 +161,15 @@ private:
         if (screen->objectName() == "EndForm") { // only the ending's Ok is left: start again
             lastAction_ = "a new game after the ending";
             restart();
+        } else if (start_ == Start::OddSave && modals_.isEmpty() && done_ % 400 == 0) {
+            lastAction_ = "a game from another edited save";
+            restart();
         } else {
-            act(*screenToActOn(*screen));
+            runtime::Screen &target = *screenToActOn(*screen);
+            const StoreVisit visit = storeVisit(target);
+            act(target);
+            if (visit.open)
+                checkTheStore(visit);
         }
         if (modals_.isEmpty() && done_ % 50 == 0)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -177,6 +237,35 @@ private:
         }
     }
 
+    // What the Store showed before an action on it.
+    struct StoreVisit {
+        bool open = false;
+        StatValue gold, weapon, armor;
+        QString cost;
+    };
+
+    StoreVisit storeVisit(runtime::Screen &target)
+    {
+        if (target.objectName() != "Store")
+            return {};
+        return {true, Gold, WeaponDamage, ArmorClass, Form<Store>()->CostLabel->text()};
+    }
+
+    // The Store takes the price its label showed for any upgrade, and never gives gold.
+    void checkTheStore(const StoreVisit &before)
+    {
+        const bool upgraded = !WeaponDamage.sameAs(before.weapon) || !ArmorClass.sameAs(before.armor);
+        const std::optional<StatValue> price = StatValue::fromText(before.cost);
+        QString wrong;
+        if (Gold > before.gold)
+            wrong = "the Store raised the gold from " + before.gold.toText() + " to " + Gold.toText();
+        else if (upgraded && !(price && *price >= 0 && Gold.sameAs(before.gold - *price)))
+            wrong = "the Store upgraded for " + before.cost + " and took the gold from " + before.gold.toText() + " to "
+                + Gold.toText();
+        if (!wrong.isEmpty())
+            QTest::qFail(qPrintable(failure(wrong)), __FILE__, __LINE__);
+    }
+
     void check()
     {
         for (; messagesSeen_ < messages_.size(); ++messagesSeen_) {
@@ -206,7 +295,13 @@ private:
                                                        .arg(runtime::loadedScreenCount())
                                                        .arg(QApplication::allWidgets().size()))),
                                 __FILE__, __LINE__);
-        if (runtime::activeScreen() == &Form<Town>().get()) {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (runtime::isShown(qobject_cast<runtime::Screen *>(window)))
+                for (const QLabel *label : window->findChildren<QLabel *>())
+                    if (notANumber.match(label->text()).hasMatch())
+                        return QTest::qFail(qPrintable(failure(label->objectName() + " shows " + label->text())),
+                                            __FILE__, __LINE__);
+        if (runtime::activeScreen() == Form<Town>().loaded()) {
             const QStringList lines = statLines(Form<Town>().get());
             const QStringList expected
                 = {"Level: " + Level.toText(), "Health: " + MaxHealth.toText() + "/" + Health.toText(),
@@ -220,11 +315,14 @@ private:
 
     QString failure(const QString &what) const
     {
-        return QStringLiteral("%1, at action %2 (%3); replay with MORVATH_MONKEY_SEED=%4")
-            .arg(what)
-            .arg(done_)
-            .arg(lastAction_)
-            .arg(seed());
+        QString where = QStringLiteral("%1, at action %2 (%3); replay with MORVATH_MONKEY_SEED=%4")
+                            .arg(what)
+                            .arg(done_)
+                            .arg(lastAction_)
+                            .arg(seed());
+        if (start_ == Start::OddSave)
+            where += "; the game was loaded from the save " + QString::fromLatin1(save_.toHex());
+        return where;
     }
 
     int pick(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random_)); }
@@ -239,21 +337,35 @@ private:
     QString lastAction_ = "the start";
     QList<runtime::Screen *> modals_;
     bool stopping_ = false;
+    Start start_;
+    QByteArray save_;
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Monkey::Start)
 
 class TestMonkey : public GameTest
 {
     Q_OBJECT
 
 private slots:
+    void randomPlayKeepsTheRules_data()
+    {
+        QTest::addColumn<Monkey::Start>("start");
+        QTest::newRow("from new games") << Monkey::Start::NewGame;
+        // Saves a player edited: every field of any kind, fractions, negatives, zero and huge
+        // values. The monkey loads another one every few hundred actions.
+        QTest::newRow("from edited saves") << Monkey::Start::OddSave;
+    }
+
     void randomPlayKeepsTheRules()
     {
+        QFETCH(Monkey::Start, start);
         const int actions = qEnvironmentVariableIsSet("MORVATH_MONKEY_ACTIONS")
             ? qEnvironmentVariableIntValue("MORVATH_MONKEY_ACTIONS")
             : 20000;
-        Monkey monkey(messages, Monkey::seed(), actions);
+        Monkey monkey(messages, Monkey::seed(), actions, start);
         monkey.play();
         qInfo() << "seed" << Monkey::seed() << "played" << monkey.actionsDone() << "actions;" << messages.size()
                 << "messages";
