@@ -1,15 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The game's own start, as main() does it, up to the title screen's first paint.
+#include "commandline.h"
 #include "first_paint.h"
 #include "runtime/application.h"
 #include "runtime/forms.h"
 #include "screens/title.h"
+#include "version.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    bool startTheGame = false;
+    if (const int status = commandline::answer(argc, argv, startTheGame); !startTheGame)
+        return status;
     QApplication app(argc, argv);
-    runtime::setUpApplication("Morvath", "0.01.0002");
+    runtime::setUpApplication(version::ProductName, version::Version);
     new FirstPaintProbe(&Form<TitleScreen>().get());
     Form<TitleScreen>().Show();
     return app.exec();

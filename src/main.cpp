@@ -1,4 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Morvath starts at the title screen; it ends only through End.
+#include "commandline.h"
 #include "runtime/application.h"
 #include "runtime/forms.h"
 #include "screens/title.h"
@@ -8,6 +12,9 @@
 
 int main(int argc, char *argv[])
 {
+    bool startTheGame = false;
+    if (const int status = commandline::answer(argc, argv, startTheGame); !startTheGame)
+        return status;
     QApplication app(argc, argv);
     runtime::setUpApplication(version::ProductName, version::Version);
     Form<TitleScreen>().Show();

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The command line: --help, --version and Qt's own options. Anything else is an error.
+// Read before the application exists, so answering needs no display.
+#pragma once
+
+namespace commandline {
+
+// Sets startTheGame when the arguments ask for nothing but the game (and Qt's own options);
+// otherwise answers (help, version, or an error with the usage on stderr) and returns the
+// exit status.
+int answer(int argc, char *argv[], bool &startTheGame);
+
+} // namespace commandline

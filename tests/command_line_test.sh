@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvath developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The command line answers --help and --version without a display, refuses what it does not
+# know with the usage on stderr and a non-zero status, and never takes an argument as a path.
+# Usage: command_line_test.sh MORVATH_EXECUTABLE BLOCK_VERSION
+set -uo pipefail
+game="$1"
+block_version="$2"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# No display at all: anything that tried to start the window system would fail loudly.
+run() { (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" "$@" >out 2>err); }
+
+for help in --help -h --help-all; do
+  run "$help" || fail "$help exits with $?"
+  grep -q '^Usage: ' "$scratch/out" || fail "$help prints no usage"
+  grep -q -- '--version' "$scratch/out" || fail "$help does not list --version"
+  [ ! -s "$scratch/err" ] || fail "$help wrote to stderr: $(cat "$scratch/err")"
+done
+
+for version in --version -v; do
+  run "$version" || fail "$version exits with $?"
+  [ "$(cat "$scratch/out")" = "Morvath $block_version" ] || fail "$version prints '$(cat "$scratch/out")'"
+done
+run -platform offscreen --version || fail "Qt's own options are refused"
+
+expect_refused() { # arguments, what stderr must say
+  local status
+  run "${@:1:$#-1}"
+  status=$?
+  [ "$status" -eq 2 ] || fail "'${*:1:$#-1}' exits with $status, expected 2"
+  grep -qF -- "${!#}" "$scratch/err" || fail "'${*:1:$#-1}' says: $(cat "$scratch/err")"
+  grep -q '^Usage: ' "$scratch/err" || fail "'${*:1:$#-1}' gives no usage on stderr"
+  [ ! -s "$scratch/out" ] || fail "'${*:1:$#-1}' wrote to stdout"
+}
+expect_refused --bogus "Unknown option 'bogus'"
+expect_refused -x "Unknown option 'x'"
+expect_refused save.fil "Unexpected argument 'save.fil'"
+expect_refused '$(touch pwned)' "Unexpected argument"
+expect_refused --platform "Missing value after '--platform'"
+[ ! -e "$scratch/pwned" ] && [ ! -e "$scratch/save.fil" ] || fail "an argument touched a file"
+echo "command line: passed"
