@@ -1,15 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The version block sits in its own ELF section, so `readelf -p .morvath.version morvath`
 // or `strings morvath` shows it without running the game.
 #include "version.h"
 
-#define MORVATH_PRODUCT "Morvath"
-#define MORVATH_VERSION "0.01.0002"
-#define MORVATH_COMMENT "Use with caution."
+#include "version_config.h"
 
 namespace version {
 
 const char ProductName[] = MORVATH_PRODUCT;
 const char Version[] = MORVATH_VERSION;
+const char PlainVersion[] = MORVATH_PLAIN_VERSION;
 const char Comment[] = MORVATH_COMMENT;
 
 [[gnu::used, gnu::section(".morvath.version")]] const char block[] = "ProductName=" MORVATH_PRODUCT "\n"

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The version block the executable carries.
 #pragma once
 
 namespace version {
 extern const char ProductName[];
-extern const char Version[];
+extern const char Version[];      // as the version block shows it: 0.01.0002
+extern const char PlainVersion[]; // as packages and AppStream write it: 0.1.2
 extern const char Comment[];
 } // namespace version
