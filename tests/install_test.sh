@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvath developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs Morvath into a scratch prefix, validates what the desktop reads, and checks the
 # menu launcher: the save folder it picks, and that no path from the environment runs.
-# Usage: install_test.sh BUILD_DIR TEST_LAUNCHER
+# Usage: install_test.sh BUILD_DIR TEST_LAUNCHER BINDIR LIBEXECDIR MANDIR
 set -euo pipefail
 build="$1"
 launcher="$2"
+bindir="$3"
+libexecdir="$4"
+mandir="$5"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/morvath libexec/morvath/morvath-launch \
+for file in "$bindir/morvath" "$libexecdir/morvath/morvath-launch" "$mandir/man6/morvath.6" \
   share/applications/org.morvath.Morvath.desktop \
   share/metainfo/org.morvath.Morvath.metainfo.xml \
   share/icons/hicolor/scalable/apps/org.morvath.Morvath.svg; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
-[ -x "$prefix/libexec/morvath/morvath-launch" ] || fail "the launcher is not executable"
+[ -x "$prefix/$libexecdir/morvath/morvath-launch" ] || fail "the launcher is not executable"
 desktop-file-validate "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.morvath.Morvath.metainfo.xml" || fail "metainfo"
 
