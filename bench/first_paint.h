@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Start-up probes: report the monotonic time of a window's first paint on stdout and end
 // the process there, so a parent can time process start to first paint.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // What each screen costs (load, show to first paint, unload), a move between two screens, a
 // combat round, a save and a load, and the memory of 10,000 screen moves.
 #include "runtime/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The yardstick: a minimal Qt Widgets window with one label and three buttons.
 #include "first_paint.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Times process start to first paint and peak memory of two programs, in pairs A B A B,
 // and prints the medians and the median of the paired ratios.
 // Usage: startup_runner PAIRS PROGRAM_A PROGRAM_B

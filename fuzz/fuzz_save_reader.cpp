@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // libFuzzer entry point for the save-file reader.
 #include "save_reader_check.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The promise of the save-file reader, checked on any bytes: it never reads outside them,
 // and it accepts a file only when every field comes back with a kind the game can hold,
 // finite and within LargestValue, and reads back the same once written out again.

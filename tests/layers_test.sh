@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvath developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The layers keep to their order: the game state includes nothing of the runtime or the
 # screens and nothing of Qt beyond Core; the runtime includes nothing of the screens.
 set -u

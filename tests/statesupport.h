@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // What every test of the game state needs: values of each kind, a readable comparison of
 // kind and value, and a test base that starts each test in a fresh, empty current folder
 // with the draws and the game module as at program start.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // What every test of the screens needs besides the game state's: headless screens, messages
 // recorded, modal screens driven from a script, End observed, and no screen left after.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // What a screen reader is told: every control of every screen by name, role and state,
 // reached through the accessibility tree, and every message box as an alert.
 #include "support.h"

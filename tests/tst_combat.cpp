@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The bestiary, fights on the encounter screen, death, the game-over screen and the ending.
 #include "support.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A short game played with the keyboard alone: Tab, Enter, Esc, Space, Alt+letter and the
 // arrow keys that move within a group of options (the group is one Tab stop), typed into
 // whichever screen is active, as a player without a mouse would.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Every screen holds its text: no caption is cut off or runs into a neighbour, with the
 // longest values normal play reaches. CTest also runs this at 200% scale.
 #include "support.h"

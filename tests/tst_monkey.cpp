@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Thousands of random actions through the real screens, with the game's rules checked after
 // every one. Set MORVATH_MONKEY_SEED to replay a failing run; MORVATH_MONKEY_ACTIONS to play
 // more or fewer actions.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The screen services every screen stands on: implicit instances, modal and modeless
 // showing, the active screen, keys, window shape, message boxes, End.
 #include "support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The fuzzer's seed corpus as an ordinary test: every valid save is accepted, every damaged
 // one refused, and the reader keeps its promise on each.
 #include "statesupport.h"

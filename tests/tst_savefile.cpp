@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The save file: its exact bytes, kinds read back as written, and the faults that must
 // never cost the player a character or a save.
 #include "statesupport.h"

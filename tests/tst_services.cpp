@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The Store, the Temple and the Inn, and a whole game from the title screen to the ending.
 #include "support.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The kinds of game values: arithmetic, comparison, text, Int, and the stat lines.
 #include "statesupport.h"
 

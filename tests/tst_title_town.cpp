@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The title screen with its Story and About dialogs, the Town and the travel chooser.
 #include "support.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The Crypt, the Mountain and the Swamp: their roll tables, risks, bosses and deaths.
 #include "support.h"
 

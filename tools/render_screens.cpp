@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Renders every screen of the game into PNG files, headless, for the README.
 // Usage: render_screens OUTPUT_DIR [--dark]   (QT_SCALE_FACTOR=2 renders at 200%)
 #include "runtime/application.h"

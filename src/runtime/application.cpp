@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The default font is a narrow sans serif at 8 points: every label then holds its longest
 // text in the sizes the screens are laid out in, the author line of the credits included.
 #include "runtime/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Loading, showing and unloading screens, and which screen is the active one. The active
 // screen is kept here rather than read from the window system, so Form_Activate is raised
 // the same way offscreen as under a window manager.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // One implicit instance per screen: any use loads it hidden, Unload discards it, and
 // reading Visible never loads it. Also modeless and modal showing and the active screen.
 #pragma once

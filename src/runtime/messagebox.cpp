@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Message boxes over the active screen. A lone carriage return breaks the line.
 #include "runtime/messagebox.h"
 

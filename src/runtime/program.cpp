@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // End closes every screen and leaves the process without running anything else.
 #include "runtime/program.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Screens are plain windows, so the Default and Cancel buttons, the first focus and the
 // fixed, centred, undecorated frame are all done here rather than by Qt's dialogs.
 #include "runtime/screen.h"

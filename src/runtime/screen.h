@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The base of every screen: a fixed-size window laid out in twips, with the game's
 // Enter/Esc, tab order and first focus, and its controls built one line each.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Six bordered lines of credits, top to bottom: version, author, same person, contact,
 // thanks and the tools.
 #include "screens/about.h"

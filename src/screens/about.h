@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The credits, shown over the title screen until Ok.
 #pragma once
 

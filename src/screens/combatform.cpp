@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Each round: the player attacks or runs, then the monster answers. A kill or an escape
 // closes the screen; a death hands over to the game-over screen.
 #include "screens/combatform.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A search finds coins to look at (they are not picked up), a Zombie, a Bat, nothing or a
 // Skeleton; a coffin is trapped, holds a Skeleton, or is empty.
 #include "screens/crypt.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The death test and the death routine. They live beside the screens because they show
 // the game-over screen and close the wild place the player died in.
 #include "screens/death.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Restart and Restore close the fight if one is still on screen and go on in the Town;
 // the death routine that showed this screen then closes the wild place.
 #include "screens/gameover.h"

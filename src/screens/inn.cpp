@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A rest costs 10 gold whatever the price label says, and copies MaxHealth with its kind.
 #include "screens/inn.h"
 

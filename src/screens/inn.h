@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The Inn: a night's rest, the quest status and, at the end, the way home.
 #pragma once
 

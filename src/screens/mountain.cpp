@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The mine pays 1,000 gold on one roll in a hundred and caves in on one in five. A cave-in
 // opens the game-over screen beside the Mountain, which stays open and keeps working.
 #include "screens/mountain.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The fourteen screens: the title and its dialogs, the Town, the fight and its endings, the
 // wild places and the Town services.
 #include "screens/registry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Every screen of the game, by name, in one list that the tests, the screenshot tool and the
 // benchmark share: a new screen is added here and nowhere else.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Loading and saving from a screen: the player is told when there was nothing to do.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Every screen with a Stats frame lays it out and refreshes it the same way.
 #include "screens/statsframe.h"
 

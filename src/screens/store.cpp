@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The price charged is the number on the cost label when Ok is pressed, read back with the
 // game's own number rules, so a price past 32767 or with a fraction is charged as shown.
 #include "screens/store.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The story text keeps its double spaces, the one in "which is  being" too.
 #include "screens/story.h"
 

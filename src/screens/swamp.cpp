@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The pool sickens, does nothing or heals, one roll in three each. The search roll runs
 // from 0 to 12, and 5, 11 and 12 find nothing. The level line is a way out, like Leave.
 #include "screens/swamp.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Training measures experience against the threshold of the last refresh, so several
 // levels can be trained in one visit; it spends no experience.
 #include "screens/temple.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The screen the program starts with; it is unloaded for good once play begins.
 #include "screens/title.h"
 

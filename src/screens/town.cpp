@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Each of the Town's buttons shows its place and unloads the Town.
 #include "screens/town.h"
 

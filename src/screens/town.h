@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The Town: the hub of play, with the Stats frame and the ways to the Store, Temple, Inn and out.
 #pragma once
 

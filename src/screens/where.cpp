@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Every visit opens with the Town selected; Go shows the chosen place and unloads the chooser.
 #include "screens/where.h"
 

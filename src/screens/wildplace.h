@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // What the Crypt, the Mountain and the Swamp share: the Stats frame refreshed whenever the
 // place becomes active, Leave back to the travel chooser, and the fights they start.
 #pragma once

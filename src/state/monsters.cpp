@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The ten monsters of the game and the quest flags their bosses carry.
 #include "state/thispublic.h"
 

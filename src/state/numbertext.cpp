@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Shortest round-trip text in fixed notation, so 17.0f reads "17" and 0.1f reads "0.1".
 #include "state/numbertext.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Numbers as the player reads them: the shortest plain decimal, no exponent, no separators.
 #pragma once
 

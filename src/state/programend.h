@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // How the game state ends the program: through the front end's End, which closes every
 // screen first. The state cannot close screens itself, so the front end installs it.
 #pragma once

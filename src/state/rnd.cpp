@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A splitmix64 generator with a fixed seed; the float is built from its top 24 bits,
 // so every C++ library gives the same sequence.
 #include "state/rnd.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The game's one source of random draws, plus Int: the same sequence on every run.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // LoadGame and SaveGame. A load validates the whole file before touching a field; a save
 // replaces "save.fil" atomically, so the previous save survives anything that goes wrong.
 // Whatever else sits at "save.fil" (a folder, a pipe, a device, a link to one) is never

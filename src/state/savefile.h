@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The save file's records: eleven fields of 128 bytes, each a kind code and a little-endian value.
 #pragma once
 

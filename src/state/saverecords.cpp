@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The records of the save file: each a 16-bit kind code and a little-endian value. Reading
 // accepts only what the game can hold: the five numeric kinds, finite and no larger than
 // LargestValue.

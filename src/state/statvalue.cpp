@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Kind rules of StatValue arithmetic: 16-bit widens to 32-bit, 32-bit to double,
 // a single stays single except beside a 32-bit integer, and nothing ever narrows back.
 #include "state/statvalue.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // StatValue: every game value is a number tagged with its kind, or a piece of text.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The character record, the quest flags, the stat lines and the current monster.
 #include "state/thispublic.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // ThisPublic: the whole game state and the procedures that act on it, for the life of the program.
 #pragma once
 
