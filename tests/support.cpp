@@ -4,6 +4,7 @@
 // The shared fixture of the game's tests.
 #include "support.h"
 
+#include "runtime/announce.h"
 #include "runtime/application.h"
 #include "runtime/messagebox.h"
 #include "screens/crypt.h"
@@ -51,6 +52,8 @@ void GameTest::init()
     messages.clear();
     modalActions_.clear();
     runtime::recordMessagesInto(&messages);
+    announcements.clear();
+    runtime::recordAnnouncementsInto(&announcements);
     // A test that ends the program where it should not is stopped where it is.
     runtime::setEndHook([] {
         QTest::qFail("the program ended", __FILE__, __LINE__);
@@ -80,6 +83,7 @@ void GameTest::cleanup()
     runtime::setModalStartHook(nullptr);
     runtime::setEndHook(nullptr);
     runtime::recordMessagesInto(nullptr);
+    runtime::recordAnnouncementsInto(nullptr);
     StateTest::cleanup();
     QStringList leftBehind;
     for (QWidget *widget : QApplication::topLevelWidgets())

@@ -36,6 +36,7 @@ protected:
     int modalsLeft() const { return int(modalActions_.size()); }
 
     QStringList messages;
+    QStringList announcements; // what a screen reader was told besides the screens' own texts
 
 private:
     QList<QPair<QString, std::function<void(runtime::Screen &)>>> modalActions_;

@@ -20,6 +20,7 @@
 #include "screens/title.h"
 #include "screens/town.h"
 #include "screens/where.h"
+#include "state/rnd.h"
 #include "state/thispublic.h"
 
 #include <QAccessible>
@@ -96,6 +97,7 @@ private slots:
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&shown);
         QVERIFY(window);
         QCOMPARE(window->text(QAccessible::Name), shown.windowTitle());
+        QCOMPARE(window->role(), QAccessible::Dialog); // so its text is read when it opens
         QSet<QObject *> reached;
         QHash<QObject *, QAccessibleInterface *> nodes;
         collect(window, reached, nodes);
@@ -113,6 +115,13 @@ private slots:
             QVERIFY2(node->text(QAccessible::Name) == expected.name,
                      qPrintable(what + " is called '" + node->text(QAccessible::Name) + "'"));
             QCOMPARE(node->state().disabled, !control->isEnabled());
+            if (qobject_cast<QRadioButton *>(control)) {
+                // Read with the name of its group, once, not as labelled by it on every arrow key.
+                QAccessibleInterface *group = node->parent();
+                QCOMPARE(group->role(), QAccessible::Grouping);
+                QVERIFY2(!group->text(QAccessible::Name).isEmpty(), qPrintable(what + " is in a group with no name"));
+                QVERIFY2(node->relations(QAccessible::Label).isEmpty(), qPrintable(what + " is labelled by its group"));
+            }
             if (auto *button = qobject_cast<QAbstractButton *>(control); button && button->isCheckable())
                 QCOMPARE(bool(node->state().checked), button->isChecked());
             ++checked;
@@ -160,8 +169,76 @@ private slots:
         runtime::MsgBox("You need more experience!");
         runtime::recordMessagesInto(&messages);
         QCOMPARE(name, QStringLiteral("Morvath"));
-        QCOMPARE(description, QStringLiteral("You need more experience!"));
+        QCOMPARE(description, QString()); // the text is read from its label, not twice
         QVERIFY(textReachable);
+    }
+
+    // clang-format off
+    void theStatsKeySaysTheScreensValues_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("said");
+        const QString stats = "Level: 1. Health: 7 of 10. Gold: 100.";
+        for (const char *screen : {"Town", "Crypt", "Mountain", "Swamp"})
+            QTest::newRow(screen) << screen << stats;
+        QTest::newRow("CombatForm") << "CombatForm" << "Creatrue: Orc. " + stats;
+        QTest::newRow("Temple") << "Temple" << stats + " Experience: 0. Experience needed: 500.";
+        QTest::newRow("Inn") << "Inn" << stats + " A rest costs 10 Gp/night. You must kill the Dragon. You must kill the Lich. You must kill the Toad.";
+        QTest::newRow("Store") << "Store" << "Weapon Damage: 1-4. Armor AC: 10. Gold: 100. Cost of what is ticked: 0.";
+        for (const char *screen : {"Title", "Story", "About", "Where", "GameOver", "EndForm"})
+            QTest::newRow(screen) << screen << ""; // no values to say
+    }
+    // clang-format on
+
+    void theStatsKeySaysTheScreensValues()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, said);
+        Health = 7;
+        runtime::Screen &shown = showScreen(screen);
+        announcements.clear(); // what opening the screen said
+        press(shown, runtime::StatsKey);
+        QCOMPARE(announcements, said.isEmpty() ? QStringList() : QStringList{said});
+        QVERIFY(runtime::isShown(&shown)); // nothing else happened
+    }
+
+    void whatChangesUnseenIsSaid()
+    {
+        // What each action is heard to say last, after the screens it opens have said theirs.
+        const auto saidLast = [this](const std::function<void()> &action) {
+            announcements.clear();
+            action();
+            return announcements.value(announcements.size() - 1);
+        };
+        Form<Crypt>().Show();
+        SetOrc();
+        state::injectDraws({0.0f, 0.99f, 0.0f}); // a miss, then the Orc hits for 1
+        QString round;
+        duringModal("CombatForm", [&](runtime::Screen &) {
+            round = saidLast([] { click(Form<CombatForm>()->AttackButton); });
+            Form<CombatForm>().Unload();
+        });
+        Form<CombatForm>().ShowModal();
+        QCOMPARE(round, QStringLiteral("You miss. You are hit. Health: 10/9"));
+        Form<Crypt>().Unload();
+
+        Form<Town>().Show();
+        click(Form<Town>()->StoreButton);
+        click(Form<Store>()->ArmorCheck);
+        QCOMPARE(saidLast([] { click(Form<Store>()->OkButton); }), QStringLiteral("You bought better armor. Gold: 0."));
+        click(Form<Town>()->TempleButton);
+        QCOMPARE(saidLast([] { click(Form<Temple>()->SaveButton); }), QStringLiteral("The game was saved."));
+        Experience = 500;
+        Form<Temple>()->RefreshForm();
+        state::injectDraws({0.5f}); // +5 and 5 more
+        QCOMPARE(saidLast([] { click(Form<Temple>()->TrainButton); }), QStringLiteral("You are now level 2."));
+        click(Form<Temple>()->LeaveButton);
+        Gold = 50;
+        click(Form<Town>()->InnButton);
+        click(Form<Inn>()->YesOption);
+        QCOMPARE(saidLast([] { click(Form<Inn>()->OkButton); }),
+                 QStringLiteral("You rest for the night. Health: 20. Gold: 40."));
+        QVERIFY(messages.isEmpty());
     }
 };
 

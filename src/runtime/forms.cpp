@@ -6,6 +6,7 @@
 // the same way offscreen as under a window manager.
 #include "runtime/forms.h"
 
+#include "runtime/announce.h"
 #include "runtime/screen.h"
 
 #include <QApplication>
@@ -97,6 +98,10 @@ void showModeless(Screen &screen)
         screen.focusFirstControl();
     }
     makeActive(screen);
+    // A screen reader reads a dialog's labels of three words or more when it opens; the
+    // shorter stat lines and the monster's name are said here.
+    if (const QString stats = screen.statsReport(); !stats.isEmpty())
+        announce(stats);
 }
 
 void showModal(Screen &screen)

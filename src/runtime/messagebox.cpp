@@ -19,8 +19,8 @@ QStringList *&recorder()
     return messages;
 }
 
-// Announced to assistive technology as an alert when it appears, named by its title and
-// described by its text.
+// Announced to assistive technology as an alert when it appears, named by its title; the
+// screen reader reads the text from the box's label.
 class GameMessageBox : public QMessageBox
 {
 public:
@@ -59,8 +59,7 @@ void MsgBox(const QString &text)
                        activeScreen());
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("MessageBox"));
-    box.setAccessibleName(box.windowTitle());
-    box.setAccessibleDescription(box.text());
+    box.setAccessibleName(box.windowTitle()); // its text is read from its label, once
     box.exec();
 }
 

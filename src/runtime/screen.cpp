@@ -5,8 +5,10 @@
 // fixed, centred, undecorated frame are all done here rather than by Qt's dialogs.
 #include "runtime/screen.h"
 
+#include "runtime/announce.h"
 #include "runtime/forms.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -58,7 +60,30 @@ protected:
     }
 };
 
+// Screens present themselves as dialogs, so a screen reader reads their text when they open
+// (a plain window is read by its title only), and option groups and frames as groupings.
+QAccessibleInterface *screenRoles(const QString &, QObject *object)
+{
+    if (auto *screen = qobject_cast<Screen *>(object))
+        return new QAccessibleWidget(screen, QAccessible::Dialog);
+    if (auto *group = qobject_cast<OptionGroup *>(object))
+        return new QAccessibleWidget(group, QAccessible::Grouping);
+    // A frame is a named group, but not the label of every control in it: Qt's own says it is,
+    // so a screen reader said "Rest?" before each option and skipped the labels inside frames
+    // when a screen opened.
+    if (auto *frame = qobject_cast<QGroupBox *>(object))
+        return new QAccessibleWidget(frame, QAccessible::Grouping, frame->title());
+    return nullptr;
+}
+
 } // namespace
+
+OptionGroup::OptionGroup(QWidget *parent, const QString &name, const QRect &area) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("optionGroup"));
+    setAccessibleName(name);
+    setGeometry(area);
+}
 
 CaptionLabel::CaptionLabel(QWidget *parent) : QLabel(parent)
 {
@@ -109,6 +134,8 @@ Screen::Screen(const char *name, const QString &caption, int clientWidth, int cl
       clientWidth_(twipsToPixels(clientWidth)),
       clientHeight_(twipsToPixels(clientHeight))
 {
+    static const bool rolesInstalled = (QAccessible::installFactory(screenRoles), true);
+    Q_UNUSED(rolesInstalled);
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     setAccessibleName(caption);
@@ -150,6 +177,15 @@ QGroupBox *Screen::frame(const char *name, const QString &caption, Twips at, QWi
     control->setAccessibleName(caption);
     place(control, name, at);
     return control;
+}
+
+QWidget *Screen::optionGroup(const QString &name, QWidget *over)
+{
+    if (!over)
+        return new OptionGroup(client_, name, client_->rect());
+    auto *group = new OptionGroup(over->parentWidget(), name, over->geometry());
+    group->raise();
+    return group;
 }
 
 QRadioButton *Screen::option(const char *name, const QString &caption, Twips at, QWidget *in)
@@ -258,6 +294,11 @@ void Screen::focusFirstControl()
 void Screen::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && event->key() == StatsKey) {
+        if (const QString report = statsReport(); !report.isEmpty())
+            announce(report);
+        return;
+    }
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         auto *focused = qobject_cast<QPushButton *>(focusWidget());
         QPushButton *target = (focused && focused->isEnabled()) ? focused : defaultButton_;

@@ -32,6 +32,18 @@ int twipsToPixels(int twips);
 // A caption as it reads aloud: the "&" that marks its access key taken out.
 QString withoutAccessKey(QString caption);
 
+// The key that says the screen's stats aloud.
+constexpr Qt::Key StatsKey = Qt::Key_F2;
+
+// Option buttons that read as one named group to a screen reader, with no frame drawn: it
+// covers the area the options are placed in, so they keep their places.
+class OptionGroup : public QWidget
+{
+    Q_OBJECT
+public:
+    OptionGroup(QWidget *parent, const QString &name, const QRect &area);
+};
+
 // A label: plain text that wraps within its width, clickable, optionally AutoSize.
 class CaptionLabel : public QLabel
 {
@@ -64,6 +76,9 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
 
+    // What the stats key (F2) says on this screen: its values and what they mean.
+    virtual QString statsReport() const { return {}; }
+
     QPushButton *defaultButton() const { return defaultButton_; }
     QPushButton *cancelButton() const { return cancelButton_; }
     QMenuBar *menuBar() const { return menuBar_; }
@@ -75,6 +90,9 @@ protected:
     CaptionLabel *label(const char *name, const QString &caption, Twips at, QWidget *in = nullptr);
     QGroupBox *frame(const char *name, const QString &caption, Twips at, QWidget *in = nullptr);
     QRadioButton *option(const char *name, const QString &caption, Twips at, QWidget *in = nullptr);
+    // A group for options, named for a screen reader, covering the screen or lying over a
+    // frame (options inside a frame would each be read as labelled by the frame's title).
+    QWidget *optionGroup(const QString &name, QWidget *over = nullptr);
     QCheckBox *check(const char *name, const QString &caption, Twips at, QWidget *in = nullptr);
     QMenu *menu(const char *name, const QString &caption);
     QAction *menuItem(QMenu *menu, const char *name, const QString &caption);

@@ -5,6 +5,7 @@
 // closes the screen; a death hands over to the game-over screen.
 #include "screens/combatform.h"
 
+#include "runtime/announce.h"
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
 #include "screens/death.h"
@@ -42,12 +43,18 @@ void CombatForm::Form_Load()
     MonLabel->setCaption(MonText.toText());
 }
 
+QString CombatForm::statsReport() const
+{
+    return MonLabel->text() + ". " + StatsScreen::statsReport();
+}
+
 void CombatForm::AttackButton_Click()
 {
     CharRoll = Int(Rnd() * 20) + 1;
     if (CharRoll < Thac0 - MonArmorClass) {
         CharHit->setCaption("You miss.");
         Form<CombatForm>()->MonAttack();
+        sayTheRound();
         return;
     }
     CharRoll = Int(WeaponDamage * Rnd()) + 1;
@@ -62,6 +69,7 @@ void CombatForm::AttackButton_Click()
     }
     CharHit->setCaption("You hit.");
     Form<CombatForm>()->MonAttack();
+    sayTheRound();
 }
 
 void CombatForm::RunButton_Click()
@@ -74,6 +82,15 @@ void CombatForm::RunButton_Click()
     }
     CharHit->setCaption("You fail to run.");
     Form<CombatForm>()->MonAttack();
+    sayTheRound();
+}
+
+// A round that goes on, for a screen reader: both results and the health left. A death has
+// its own message box and may have closed this screen, so nothing of it is read then.
+void CombatForm::sayTheRound()
+{
+    if (Health > 0)
+        runtime::announce(CharHit->text() + " " + MonHit->text() + " " + HealthLabel->text());
 }
 
 void CombatForm::MonAttack()

@@ -20,11 +20,14 @@ public:
     runtime::CaptionLabel *MonHit;
 
     void Form_Load() override;
+    QString statsReport() const override;
     void AttackButton_Click();
     void RunButton_Click();
     void MonAttack();
 
 private:
+    void sayTheRound();
+
     StatValue CharRoll;
     StatValue MonText;
     StatValue RunRoll;

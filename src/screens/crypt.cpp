@@ -5,6 +5,7 @@
 // Skeleton; a coffin is trapped, holds a Skeleton, or is empty.
 #include "screens/crypt.h"
 
+#include "runtime/announce.h"
 #include "runtime/messagebox.h"
 #include "screens/death.h"
 #include "state/rnd.h"
@@ -57,6 +58,8 @@ void Crypt::OpenButton_Click()
         CheckDeath();
         // A death has unloaded this screen: the refresh loads a fresh, hidden Crypt.
         Form<Crypt>()->RefreshForm();
+        if (Health > 0)
+            runtime::announce(Form<Crypt>()->HealthLabel->text());
     } else if (CoffinRoll == 3 || CoffinRoll == 4) {
         runtime::MsgBox("Inside the coffin was a skeleton\rwho rises and attacks you.");
         fight(SetSkeleton);

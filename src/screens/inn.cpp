@@ -4,6 +4,7 @@
 // A rest costs 10 gold whatever the price label says, and copies MaxHealth with its kind.
 #include "screens/inn.h"
 
+#include "runtime/announce.h"
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
 #include "screens/endform.h"
@@ -31,8 +32,9 @@ Inn::Inn() : StatsScreen("Inn", "Inn", 2985, 2625, 0, 0)
 {
     RestFrame = frame("RestFrame", "Rest?", {1560, 0, 1335, 1095});
     CostLabel = label("CostLabel", "10 Gp/night", {120, 240, 1095, 495}, RestFrame);
-    YesOption = option("YesOption", "Yes", {120, 480, 1095, 255}, RestFrame);
-    NoOption = option("NoOption", "No", {120, 720, 975, 255}, RestFrame);
+    QWidget *choice = optionGroup("Rest?", RestFrame);
+    YesOption = option("YesOption", "Yes", {120, 480, 1095, 255}, choice);
+    NoOption = option("NoOption", "No", {120, 720, 975, 255}, choice);
     QuestFrame = frame("QuestFrame", "Quest Status", {0, 1080, 2895, 975});
     DragonLabel = label("DragonLabel", "", {120, 240, 45, 195}, QuestFrame);
     LichLabel = label("LichLabel", "", {120, 480, 45, 195}, QuestFrame);
@@ -65,9 +67,17 @@ void Inn::Form_Activate()
     showStats();
 }
 
+// Also the quest status: a screen reader reads no label inside a frame when a screen opens.
+QString Inn::statsReport() const
+{
+    return StatsScreen::statsReport() + " A rest costs " + CostLabel->text() + ". " + DragonLabel->text() + " "
+        + LichLabel->text() + " " + ToadLabel->text();
+}
+
 void Inn::OkButton_Click()
 {
-    if (YesOption->isChecked()) {
+    const bool rests = YesOption->isChecked();
+    if (rests) {
         if (Gold >= 10) {
             Health = MaxHealth;
             Gold = Gold - 10;
@@ -77,6 +87,8 @@ void Inn::OkButton_Click()
         }
     }
     moveTo<Town, Inn>();
+    if (rests) // heard over the Town
+        runtime::announce("You rest for the night. Health: " + Health.toText() + ". Gold: " + Gold.toText() + ".");
 }
 
 void Inn::GoHomeButton_Click()

@@ -22,8 +22,10 @@ bool LoadOrExplain()
     return false;
 }
 
-void SaveOrExplain()
+bool SaveOrExplain()
 {
-    if (!ThisPublic::SaveGame())
-        runtime::MsgBox(ThisPublic::SaveFailedMessage);
+    if (ThisPublic::SaveGame())
+        return true;
+    runtime::MsgBox(ThisPublic::SaveFailedMessage);
+    return false;
 }

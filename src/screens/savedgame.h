@@ -6,5 +6,5 @@
 
 // Loads the saved game; on a missing or damaged file says so and changes nothing.
 bool LoadOrExplain();
-// Saves the game; says so when it could not be saved.
-void SaveOrExplain();
+// Saves the game; says so when it could not be saved, and whether it was.
+bool SaveOrExplain();

@@ -16,6 +16,16 @@ StatsScreen::StatsScreen(const char *name, const QString &caption, int clientWid
     GoldLabel = label("GoldLabel", "", {120, 720, 1215, 255}, StatsFrame);
 }
 
+QString StatsScreen::statsReport() const
+{
+    // The lines as the screen shows them, the health line in words: "Health: 10/7" is 7 of 10.
+    QString health = HealthLabel->text();
+    const QStringList maximumAndNow = health.section(QLatin1Char(' '), 1).split(QLatin1Char('/'));
+    if (maximumAndNow.size() == 2)
+        health = QStringLiteral("Health: %1 of %2").arg(maximumAndNow[1], maximumAndNow[0]);
+    return LevelLabel->text() + ". " + health + ". " + GoldLabel->text() + ".";
+}
+
 void StatsScreen::showStats()
 {
     ThisPublic::UpdateStats();

@@ -17,6 +17,9 @@ public:
     runtime::CaptionLabel *HealthLabel;
     runtime::CaptionLabel *GoldLabel;
 
+    // Level, health (current, then the maximum) and gold, in words.
+    QString statsReport() const override;
+
 protected:
     // Rebuilds the stat lines, then copies health, gold and level, in that order.
     void showStats();

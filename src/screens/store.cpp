@@ -5,6 +5,7 @@
 // game's own number rules, so a price past 32767 or with a fraction is charged as shown.
 #include "screens/store.h"
 
+#include "runtime/announce.h"
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
 #include "screens/town.h"
@@ -42,6 +43,25 @@ void Store::Form_Activate()
     ArmorLabel->setCaption(armorText);
 }
 
+// What Ok has just bought, for a screen reader, with the gold left; nothing when nothing was ticked.
+QString Store::purchaseReport() const
+{
+    const bool weapon = WeaponCheck->isChecked();
+    const bool armor = ArmorCheck->isChecked();
+    if (!weapon && !armor)
+        return {};
+    const QString what = weapon && armor ? "a better weapon and better armor"
+        : weapon                         ? "a better weapon"
+                                         : "better armor";
+    return "You bought " + what + ". Gold: " + Gold.toText() + ".";
+}
+
+QString Store::statsReport() const
+{
+    return "Weapon " + WeaponLabel->text() + ". Armor " + ArmorLabel->text() + ". " + GoldLabel->text()
+        + ". Cost of what is ticked: " + CostLabel->text() + ".";
+}
+
 void Store::UpdateCost()
 {
     const bool weapon = WeaponCheck->isChecked();
@@ -69,6 +89,11 @@ void Store::OkButton_Click()
         Gold = Gold - Price;
     } else {
         runtime::MsgBox("You don't have enough Gold!");
+        moveTo<Town, Store>();
+        return;
     }
+    const QString bought = purchaseReport();
     moveTo<Town, Store>();
+    if (!bought.isEmpty())
+        runtime::announce(bought); // heard over the Town, where the Store leads
 }

@@ -24,12 +24,14 @@ public:
     QPushButton *OkButton;
 
     void Form_Activate() override;
+    QString statsReport() const override;
     void ArmorCheck_Click() { UpdateCost(); }
     void WeaponCheck_Click() { UpdateCost(); }
     void OkButton_Click();
 
 private:
     void UpdateCost();
+    QString purchaseReport() const;
 
     StatValue Price;
 };

@@ -5,6 +5,7 @@
 // from 0 to 12, and 5, 11 and 12 find nothing. The level line is a way out, like Leave.
 #include "screens/swamp.h"
 
+#include "runtime/announce.h"
 #include "runtime/messagebox.h"
 #include "screens/death.h"
 #include "state/rnd.h"
@@ -52,6 +53,8 @@ void Swamp::DrinkButton_Click()
     }
     // A death has unloaded this screen: the refresh loads a fresh, hidden Swamp.
     Form<Swamp>()->RefreshForm();
+    if (DrinkRoll != 2 && Health > 0)
+        runtime::announce(Form<Swamp>()->HealthLabel->text());
 }
 
 void Swamp::Search_Click()

@@ -5,6 +5,7 @@
 // levels can be trained in one visit; it spends no experience.
 #include "screens/temple.h"
 
+#include "runtime/announce.h"
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
 #include "screens/savedgame.h"
@@ -44,6 +45,12 @@ void Temple::RefreshForm()
     NextLabel->setCaption(ExpNeeded.toText());
 }
 
+QString Temple::statsReport() const
+{
+    return StatsScreen::statsReport() + " Experience: " + ExpLabel->text() + ". Experience needed: " + NextLabel->text()
+        + ".";
+}
+
 void Temple::TrainButton_Click()
 {
     if (ExpNeeded > Experience) {
@@ -53,6 +60,7 @@ void Temple::TrainButton_Click()
     Level = Level + 1;
     MaxHealth = (MaxHealth + Int(Rnd() * 10)) + 5;
     Thac0 = Thac0 - 1;
+    runtime::announce("You are now level " + Level.toText() + ".");
 }
 
 void Temple::LoadButton_Click()
@@ -63,7 +71,8 @@ void Temple::LoadButton_Click()
 
 void Temple::SaveButton_Click()
 {
-    SaveOrExplain();
+    if (SaveOrExplain())
+        runtime::announce("The game was saved.");
 }
 
 void Temple::LeaveButton_Click()

@@ -22,6 +22,7 @@ public:
     QPushButton *TrainButton;
 
     void RefreshForm();
+    QString statsReport() const override;
 
     void Form_Activate() override { RefreshForm(); }
     void LeaveButton_Click();

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Qt 6.4 has no announcement event, and screen readers ignore a plain label whose text
+// changes. A label that presents itself as a notification and is shown afresh with the new
+// text is spoken at once, so each screen gets one such label, placed outside the window's
+// visible area. A newer Qt's QAccessibleAnnouncementEvent can replace this file alone.
+#include "runtime/announce.h"
+
+#include "runtime/forms.h"
+#include "runtime/screen.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QLabel>
+
+namespace runtime {
+namespace {
+
+class AnnouncementLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit AnnouncementLabel(QWidget *screen) : QLabel(screen)
+    {
+        setObjectName(QStringLiteral("announcement"));
+        setGeometry(-100, -100, 1, 1); // never on screen
+    }
+};
+
+QAccessibleInterface *notificationFor(const QString &, QObject *object)
+{
+    if (auto *label = qobject_cast<AnnouncementLabel *>(object))
+        return new QAccessibleWidget(label, QAccessible::Notification);
+    return nullptr;
+}
+
+bool &announcing()
+{
+    static bool on = true;
+    return on;
+}
+
+QStringList *&recorder()
+{
+    static QStringList *announcements = nullptr;
+    return announcements;
+}
+
+// The window a screen reader is in now: a message box over the screens, or the active screen.
+QWidget *currentWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return activeScreen();
+}
+
+} // namespace
+
+void announce(const QString &text)
+{
+    if (recorder())
+        recorder()->append(text);
+    if (!announcing() || !QAccessible::isActive())
+        return;
+    QWidget *window = currentWindow();
+    if (!window)
+        return;
+    static const bool factoryInstalled = (QAccessible::installFactory(notificationFor), true);
+    Q_UNUSED(factoryInstalled);
+    auto *label = window->findChild<AnnouncementLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!label)
+        label = new AnnouncementLabel(window);
+    label->hide();
+    label->setText(text);
+    label->setAccessibleName(text);
+    label->show(); // being shown afresh is what makes the screen reader speak it
+}
+
+void setAnnouncing(bool on)
+{
+    announcing() = on;
+}
+
+void recordAnnouncementsInto(QStringList *announcements)
+{
+    recorder() = announcements;
+}
+
+} // namespace runtime
+
+#include "announce.moc"

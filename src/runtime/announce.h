@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Spoken news for screen-reader users: what a sighted player sees change in a label, said
+// politely without moving the keyboard focus. Nothing is shown on screen.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace runtime {
+
+// Says the text through the screen reader, if one listens; costs nothing when none does.
+void announce(const QString &text);
+
+// Test seam: with false, nothing is said (to show that a screen reader then misses it).
+void setAnnouncing(bool announcing);
+
+// Test seam: record each announcement here as well (also with no screen reader); nullptr
+// stops recording.
+void recordAnnouncementsInto(QStringList *announcements);
+
+} // namespace runtime
