@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvath developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# A blind player's short game under Orca: real keys go in through XTEST and the test reads
+# what Orca itself says. Everything runs privately (display, buses, speech, Orca's settings)
+# and is stopped by its own process id. Skipped (status 77) only where Orca cannot be
+# installed. Usage: orca_test.sh GAME SETUP_DEPS [GAME_OPTION]
+set -uo pipefail
+game="$1"
+setup_deps="$2"
+game_options=("${@:3}")
+packages=(orca speech-dispatcher espeak-ng xvfb dbus-x11 at-spi2-core xdotool)
+
+have_all() {
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || return 1
+  done
+}
+have_all || "$setup_deps" "${packages[@]}" >/dev/null 2>&1 || true
+if ! have_all; then
+  echo "SKIP: Orca and its speech packages cannot be installed here (${packages[*]})"
+  exit 77
+fi
+
+scratch="$(mktemp -d)"
+chmod 700 "$scratch"
+pids=()
+cleanup() {
+  for ((k = ${#pids[@]} - 1; k >= 0; k--)); do kill "${pids[k]}" 2>/dev/null; done
+  for pid in "${pids[@]}"; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; read -r -t 0.1 <> <(:) || true; done
+    kill -9 "$pid" 2>/dev/null
+  done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${ORCA_TEST_KEEP:-}" ] && rm -rf "$ORCA_TEST_KEEP" && cp -r "$scratch" "$ORCA_TEST_KEEP"
+  echo "--- what Orca said:" >&2
+  grep -a 'SPEECH OUTPUT' "$scratch/orca.log" >&2 2>/dev/null
+  exit 1
+}
+
+export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/config"
+export XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$scratch/orca-settings"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY
+
+# A display of our own.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 20 number <&"$display_fd" || fail "Xvfb did not start"
+export DISPLAY=":$number"
+
+# A session bus and an accessibility bus of our own, with accessibility switched on.
+read -r address pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
+[ -n "$pid" ] || fail "no session bus"
+pids+=("$pid")
+export DBUS_SESSION_BUS_ADDRESS="$address"
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$scratch/atspi.log" 2>&1 &
+atspi=$!
+pids+=("$atspi")
+for _ in $(seq 100); do
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null 2>&1 && break
+  read -r -t 0.1 <> <(:) || true
+done
+
+# Speech with no sound card: espeak-ng into ALSA's null device.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+cp -r /etc/speech-dispatcher/. "$XDG_CONFIG_HOME/speech-dispatcher/"
+sed -i -e '/^ *AudioOutputMethod/d' -e '/^ *AudioALSADevice/d' -e '/^ *DefaultModule/d' \
+  "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\nDefaultModule espeak-ng\n' \
+  >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+
+# Orca, writing every utterance to its debug file a line at a time.
+sed 's/open(args.debug_file, .w.)/open(args.debug_file, "w", buffering=1)/' /usr/bin/orca >"$scratch/orca"
+: >"$scratch/orca.log"
+/usr/bin/python3 "$scratch/orca" --debug-file="$scratch/orca.log" -u "$scratch/orca-settings" >"$scratch/orca.out" 2>&1 &
+pids+=($!)
+
+said() { grep -a 'SPEECH OUTPUT' "$scratch/orca.log" | tail -n +"$((mark + 1))"; }
+mark=0
+# Waits until Orca has said the text since the last key, for up to 20 seconds.
+hear() {
+  for _ in $(seq 200); do
+    said | grep -qF -- "$1" && return 0
+    read -r -t 0.1 <> <(:) || true
+  done
+  fail "Orca did not say '$1' after $2"
+}
+key() { # the keys, then what Orca must say about them
+  mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
+  xdotool key --clearmodifiers "$1"
+  shift
+  local heard
+  for heard in "$@"; do hear "$heard" "the key"; done
+}
+
+for _ in $(seq 200); do grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" && break; read -r -t 0.1 <> <(:) || true; done
+grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" || fail "Orca did not start speaking"
+
+mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
+(cd "$scratch/data" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$game" "${game_options[@]}") >"$scratch/game.log" 2>&1 &
+pids+=($!)
+gamepid=$!
+hear "Morvath" "the game started"
+hear "New Game" "the game started"
+key Tab "Load Game"
+key Tab "Story"
+key Return "Story" "You are a knight from a far off land."
+key Return "Morvath dialog" "Story push button"
+key shift+Tab "Load Game"
+key shift+Tab "New Game"
+
+key Return "Town" "Level: 1. Health: 10 of 10. Gold: 100."
+key alt+l "Where shall you go?" "selected radio button"
+key Down "Swamp"
+key Down "Crypt"
+key Return "Crypt"
+key alt+s "Encounter" "Creatrue: Skeleton"
+key Return "You miss." "You are hit." "Health: 10/9"
+key Return "You have killed the Skeleton."
+key Return "Crypt"
+key Escape "Where shall you go?"
+key Return "Town"
+key alt+s "Store" "Armor check box not checked"
+key space "'checked'"
+key alt+o "You bought better armor. Gold: 5."
+key alt+t "Temple"
+key alt+s "The game was saved."
+key F2 "Level: 1. Health: 9 of 10. Gold: 5. Experience: 10. Experience needed: 500."
+key Escape "Town"
+key alt+i "Inn" "You must kill the Dragon." "Yes"
+key Down "No"
+key Up "Yes"
+rests="$(said | grep -c 'Rest?')"
+[ "$rests" -eq 0 ] || fail "the frame's name was said again on an arrow key"
+
+# The accessibility bus goes away mid-game: the game plays on, and says nothing more.
+pkill -P "$atspi" 2>/dev/null
+kill "$atspi" 2>/dev/null
+xdotool key --clearmodifiers Down alt+o # No rest, Ok
+timeout 20 xdotool search --sync --onlyvisible --name '^Town$' >/dev/null || fail "no Town after the bus went"
+kill -0 "$gamepid" 2>/dev/null || fail "the game ended when the accessibility bus went"
+
+kills="$(grep -a 'SPEECH OUTPUT' "$scratch/orca.log" | grep -c 'You have killed the Skeleton')"
+[ "$kills" -eq 1 ] || fail "the kill was said $kills times"
+[ -z "${ORCA_TEST_SHOW:-}" ] || grep -a "SPEECH OUTPUT" "$scratch/orca.log"
+echo "Orca: a blind player's short game, passed"
