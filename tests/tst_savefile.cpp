@@ -326,31 +326,7 @@ private slots:
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{savefile::FileName});
     }
 
-    // clang-format off
-    void whateverSitsAtTheSaveLoadAnswersAtOnce_data()
-    {
-        QTest::addColumn<Maker>("make");
-        QTest::addColumn<int>("result");
-        const int loaded = int(LoadResult::Loaded);
-        const int none = int(LoadResult::NoSavedGame);
-        const int damaged = int(LoadResult::Damaged);
-        QTest::newRow("nothing") << Maker([] { return QString(); }) << none;
-        QTest::newRow("a save") << Maker([] { return writeFile(savefile::FileName, savedGold(555)); }) << loaded;
-        QTest::newRow("a link to a save") << Maker([] { const QString made = writeFile("target.fil", savedGold(555)); return made.isEmpty() ? linkTo("target.fil") : made; }) << loaded;
-        QTest::newRow("an empty file") << Maker([] { return writeFile(savefile::FileName, {}); }) << none;
-        QTest::newRow("a 4 GiB save") << Maker([] { return writeFile(savefile::FileName, savedGold(555), HugeSize); }) << loaded;
-        QTest::newRow("a link to nowhere") << Maker([] { return linkTo("nowhere.fil"); }) << none;
-        QTest::newRow("a folder") << Maker([] { return QDir().mkdir(savefile::FileName) ? QString() : "mkdir"; }) << damaged;
-        QTest::newRow("a link to a folder") << Maker([] { return QDir().mkdir("folder") ? linkTo("folder") : "mkdir"; }) << damaged;
-        QTest::newRow("a pipe") << Maker([] { return makePipe(savefile::FileName); }) << damaged;
-        QTest::newRow("a link to a pipe") << Maker([] { const QString made = makePipe("pipe"); return made.isEmpty() ? linkTo("pipe") : made; }) << damaged;
-        QTest::newRow("a socket") << Maker(makeSocket) << damaged;
-        QTest::newRow("a device") << Maker([] { return makeDevice(savefile::FileName); }) << damaged;
-        QTest::newRow("a link to a device") << Maker([] { const QString made = makeDevice("zero"); return made.isEmpty() ? linkTo("zero") : made; }) << damaged;
-        QTest::newRow("a file the game may not read") << Maker(makeUnreadable) << damaged;
-    }
-    // clang-format on
-
+    void whateverSitsAtTheSaveLoadAnswersAtOnce_data() { whatMaySitAtTheSave(); }
     void whateverSitsAtTheSaveLoadAnswersAtOnce()
     {
         QFETCH(Maker, make);
@@ -367,33 +343,16 @@ private slots:
         QCOMPARE_STAT(Gold, StatValue(result == int(LoadResult::Loaded) ? 555 : 100));
     }
 
-    // clang-format off
-    void whateverSitsAtTheSaveSaveKeepsItOrReplacesTheSave_data()
-    {
-        QTest::addColumn<Maker>("make");
-        QTest::addColumn<bool>("saves");
-        QTest::newRow("nothing") << Maker([] { return QString(); }) << true;
-        QTest::newRow("a save") << Maker([] { return writeFile(savefile::FileName, savedGold(555)); }) << true;
-        QTest::newRow("a link to a save") << Maker([] { const QString made = writeFile("target.fil", savedGold(555)); return made.isEmpty() ? linkTo("target.fil") : made; }) << true;
-        QTest::newRow("a 32 MiB save") << Maker([] { return writeFile(savefile::FileName, savedGold(555), 32 << 20); }) << true;
-        QTest::newRow("a link to nowhere") << Maker([] { return linkTo("nowhere.fil"); }) << true;
-        QTest::newRow("a folder") << Maker([] { return QDir().mkdir(savefile::FileName) ? QString() : "mkdir"; }) << false;
-        QTest::newRow("a link to a folder") << Maker([] { return QDir().mkdir("folder") ? linkTo("folder") : "mkdir"; }) << false;
-        QTest::newRow("a pipe") << Maker([] { return makePipe(savefile::FileName); }) << false;
-        QTest::newRow("a link to a pipe") << Maker([] { const QString made = makePipe("pipe"); return made.isEmpty() ? linkTo("pipe") : made; }) << false;
-        QTest::newRow("a socket") << Maker(makeSocket) << false;
-        QTest::newRow("a device") << Maker([] { return makeDevice(savefile::FileName); }) << false;
-        QTest::newRow("a link to a device") << Maker([] { const QString made = makeDevice("zero"); return made.isEmpty() ? linkTo("zero") : made; }) << false;
-        QTest::newRow("a file the game may not read") << Maker(makeUnreadable) << false;
-    }
-    // clang-format on
-
+    void whateverSitsAtTheSaveSaveKeepsItOrReplacesTheSave_data() { whatMaySitAtTheSave(); }
     void whateverSitsAtTheSaveSaveKeepsItOrReplacesTheSave()
     {
         QFETCH(Maker, make);
-        QFETCH(bool, saves);
+        QFETCH(int, saved);
+        if (saved == NotTried)
+            QSKIP("a save would copy the whole file");
         if (const QString cannot = make(); !cannot.isEmpty())
             QSKIP(qPrintable(cannot));
+        const bool saves = saved == Saves;
         const QStringList disk = diskState();
         const qint64 sizeBefore = QFileInfo(savefile::FileName).size();
         const QString linkBefore = QFileInfo(savefile::FileName).symLinkTarget();
@@ -434,6 +393,37 @@ private slots:
         NewGame();
         QVERIFY(!SaveGame());
     }
+
+private:
+    enum SaveResult { Refused, Saves, NotTried };
+
+    // What can sit at "save.fil", with what Load answers and whether Save replaces it.
+    // clang-format off
+    static void whatMaySitAtTheSave()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("saved");
+        const int loaded = int(LoadResult::Loaded);
+        const int none = int(LoadResult::NoSavedGame);
+        const int damaged = int(LoadResult::Damaged);
+        QTest::newRow("nothing") << Maker([] { return QString(); }) << none << int(Saves);
+        QTest::newRow("a save") << Maker([] { return writeFile(savefile::FileName, savedGold(555)); }) << loaded << int(Saves);
+        QTest::newRow("a link to a save") << Maker([] { const QString made = writeFile("target.fil", savedGold(555)); return made.isEmpty() ? linkTo("target.fil") : made; }) << loaded << int(Saves);
+        QTest::newRow("an empty file") << Maker([] { return writeFile(savefile::FileName, {}); }) << none << int(Saves);
+        QTest::newRow("a 32 MiB save") << Maker([] { return writeFile(savefile::FileName, savedGold(555), 32 << 20); }) << loaded << int(Saves);
+        QTest::newRow("a 4 GiB save") << Maker([] { return writeFile(savefile::FileName, savedGold(555), HugeSize); }) << loaded << int(NotTried);
+        QTest::newRow("a link to nowhere") << Maker([] { return linkTo("nowhere.fil"); }) << none << int(Saves);
+        QTest::newRow("a folder") << Maker([] { return QDir().mkdir(savefile::FileName) ? QString() : "mkdir"; }) << damaged << int(Refused);
+        QTest::newRow("a link to a folder") << Maker([] { return QDir().mkdir("folder") ? linkTo("folder") : "mkdir"; }) << damaged << int(Refused);
+        QTest::newRow("a pipe") << Maker([] { return makePipe(savefile::FileName); }) << damaged << int(Refused);
+        QTest::newRow("a link to a pipe") << Maker([] { const QString made = makePipe("pipe"); return made.isEmpty() ? linkTo("pipe") : made; }) << damaged << int(Refused);
+        QTest::newRow("a socket") << Maker(makeSocket) << damaged << int(Refused);
+        QTest::newRow("a device") << Maker([] { return makeDevice(savefile::FileName); }) << damaged << int(Refused);
+        QTest::newRow("a link to a device") << Maker([] { const QString made = makeDevice("zero"); return made.isEmpty() ? linkTo("zero") : made; }) << damaged << int(Refused);
+        QTest::newRow("a file the game may not read") << Maker(makeUnreadable) << damaged << int(Refused);
+    }
+    // clang-format on
 };
 
 MORVATH_STATE_TEST_MAIN(TestSaveFile)
