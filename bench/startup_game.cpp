@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     bool startTheGame = false;
     if (const int status = commandline::answer(argc, argv, startTheGame); !startTheGame)
         return status;
+    runtime::choosePlatform();
     QApplication app(argc, argv);
     runtime::setUpApplication(version::ProductName, version::Version);
     new FirstPaintProbe(&Form<TitleScreen>().get());

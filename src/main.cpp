@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     bool startTheGame = false;
     if (const int status = commandline::answer(argc, argv, startTheGame); !startTheGame)
         return status;
+    runtime::choosePlatform();
     QApplication app(argc, argv);
     runtime::setUpApplication(version::ProductName, version::Version);
     Form<TitleScreen>().Show();

@@ -25,6 +25,8 @@ for file in "$bindir/morvath" "$libexecdir/morvath/morvath-launch" "$mandir/man6
 done
 [ -x "$prefix/$libexecdir/morvath/morvath-launch" ] || fail "the launcher is not executable"
 desktop-file-validate "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "desktop entry"
+# Qt's X11 class is the executable's name with a capital: desktops match windows to the entry by it.
+grep -qx 'StartupWMClass=Morvath' "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "StartupWMClass"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.morvath.Morvath.metainfo.xml" || fail "metainfo"
 
 home="$scratch/home"

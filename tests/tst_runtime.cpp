@@ -5,9 +5,12 @@
 // showing, the active screen, keys, window shape, message boxes, End.
 #include "support.h"
 
+#include "runtime/application.h"
+
 #include "runtime/messagebox.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -248,6 +251,28 @@ private slots:
         QCOMPARE(Form<A>()->pressed, QStringList{"Third"});
         QCOMPARE(Form<A>()->Third->text(), QStringLiteral("T&hird"));
         QCOMPARE(Form<A>()->Third->accessibleName(), QStringLiteral("Third"));
+    }
+
+    void theGameIsKnownByItsMenuEntryAndIcon()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.morvath.Morvath"));
+        const QIcon icon = QApplication::windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+        QCOMPARE(icon.pixmap(64).size(), QSize(64, 64)); // from the resource, not a fallback
+    }
+
+    void theWindowSystemIsX11FirstUnlessThePlayerChoseOne()
+    {
+        const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+        qunsetenv("QT_QPA_PLATFORM");
+        runtime::choosePlatform();
+        const QByteArray byDefault = qgetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        runtime::choosePlatform();
+        const QByteArray byThePlayer = qgetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", chosen);
+        QCOMPARE(byDefault, QByteArray("xcb;wayland"));
+        QCOMPARE(byThePlayer, QByteArray("wayland"));
     }
 
     void windowsHaveTheClientSizeFixedAndNoBoxes()

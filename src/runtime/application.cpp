@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QProxyStyle>
 #include <QStyle>
 
@@ -34,10 +35,21 @@ public:
 
 } // namespace
 
+void choosePlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 void setUpApplication(const char *name, const char *version)
 {
     QApplication::setApplicationName(QString::fromLatin1(name));
     QApplication::setApplicationVersion(QString::fromLatin1(version));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
+    QIcon icon; // read only when a window shows it
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/morvath-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     QApplication::setQuitOnLastWindowClosed(false);
     state::setProgramEnd([] { End(); }); // Quit in the game state closes the screens first
     QApplication::setStyle(new GameStyle(QApplication::style()->name())); // the desktop's or user's style

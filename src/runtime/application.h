@@ -6,8 +6,16 @@
 
 namespace runtime {
 
-// Names the application, picks the game's default font, and keeps the program running
-// while no screen is shown (it ends only through End).
+// Before the application exists: unless the player chose a window system, X11 (XWayland on
+// a Wayland desktop), where the screens can be placed as the game places them, else Wayland.
+void choosePlatform();
+
+// Names the application and its desktop entry, gives every window the game's icon, picks
+// the game's default font, and keeps the program running while no screen is shown (it ends
+// only through End).
 void setUpApplication(const char *name, const char *version);
+
+// The desktop entry's id, which desktops match running windows to (icon, grouping).
+constexpr const char *DesktopEntryId = "org.morvath.Morvath";
 
 } // namespace runtime
