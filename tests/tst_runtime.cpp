@@ -261,18 +261,39 @@ private slots:
         QCOMPARE(icon.pixmap(64).size(), QSize(64, 64)); // from the resource, not a fallback
     }
 
+    // clang-format off
+    void theWindowSystemIsX11FirstUnlessThePlayerChoseOne_data()
+    {
+        QTest::addColumn<QByteArray>("platform"); // what the player set, if anything
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("waylandDisplay");
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::newRow("X11") << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("xcb;wayland");
+        QTest::newRow("a Wayland desktop with XWayland") << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("xcb;wayland");
+        QTest::newRow("Wayland without an X server") << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland");
+        QTest::newRow("nothing: Qt says what is missing") << QByteArray() << QByteArray() << QByteArray() << QByteArray("xcb;wayland");
+        QTest::newRow("the player chose Wayland") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("wayland");
+    }
+    // clang-format on
+
     void theWindowSystemIsX11FirstUnlessThePlayerChoseOne()
     {
-        const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-        qunsetenv("QT_QPA_PLATFORM");
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, waylandDisplay);
+        QFETCH(QByteArray, chosen);
+        const QList<QByteArray> names = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+        QList<QByteArray> before;
+        for (const QByteArray &name : names)
+            before << qgetenv(name.constData());
+        const QList<QByteArray> values = {platform, display, waylandDisplay};
+        for (int k = 0; k < names.size(); ++k)
+            values[k].isEmpty() ? qunsetenv(names[k].constData()) : qputenv(names[k].constData(), values[k]);
         runtime::choosePlatform();
-        const QByteArray byDefault = qgetenv("QT_QPA_PLATFORM");
-        qputenv("QT_QPA_PLATFORM", "wayland");
-        runtime::choosePlatform();
-        const QByteArray byThePlayer = qgetenv("QT_QPA_PLATFORM");
-        qputenv("QT_QPA_PLATFORM", chosen);
-        QCOMPARE(byDefault, QByteArray("xcb;wayland"));
-        QCOMPARE(byThePlayer, QByteArray("wayland"));
+        const QByteArray result = qgetenv("QT_QPA_PLATFORM");
+        for (int k = 0; k < names.size(); ++k)
+            before[k].isEmpty() ? qunsetenv(names[k].constData()) : qputenv(names[k].constData(), before[k]);
+        QCOMPARE(result, chosen);
     }
 
     void windowsHaveTheClientSizeFixedAndNoBoxes()

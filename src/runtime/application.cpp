@@ -37,8 +37,11 @@ public:
 
 void choosePlatform()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return; // the player's choice
+    // With no X display named, Wayland alone: trying X11 first would only print Qt's warnings.
+    const bool onlyWayland = qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    qputenv("QT_QPA_PLATFORM", onlyWayland ? "wayland" : "xcb;wayland");
 }
 
 void setUpApplication(const char *name, const char *version)

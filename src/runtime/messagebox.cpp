@@ -61,6 +61,10 @@ void MsgBox(const QString &text)
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setAccessibleName(box.windowTitle()); // its text is read from its label, once
     box.exec();
+    // The screen beneath takes the keyboard back at once: left to the window manager, it may
+    // come a second later (weston), and keys typed meanwhile would be lost.
+    if (Screen *beneath = activeScreen(); beneath && beneath->isVisible())
+        beneath->activateWindow();
 }
 
 } // namespace runtime

@@ -3,7 +3,7 @@
 //
 // The game as main() starts it, with the draws of a known short game handed in first: a
 // search in the Crypt finds a Skeleton of health 1, the player misses and is hit for 1,
-// then kills it. The screen-reader test plays it with real keys. --no-announcements turns
+// then kills it. The screen-reader and window-manager tests play it with real keys. --no-announcements turns
 // the spoken news off, to show that the test then fails.
 #include "runtime/announce.h"
 #include "runtime/application.h"

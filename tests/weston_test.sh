@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvath developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The game under weston, a real Wayland compositor, headless and private (own runtime folder,
+# own socket, stopped by its own process id):
+# - without XWayland it falls back to Wayland by itself, walks a short path, names itself by
+#   the menu entry's id, and writes nothing to stderr;
+# - with XWayland it comes up on X11, with the class the menu entry names, the game's icon,
+#   and the fixed size and placement it asks for.
+# Skipped (status 77) only where weston cannot be installed.
+# Usage: weston_test.sh WALK_GAME SETUP_DEPS
+set -uo pipefail
+game="$1"
+setup_deps="$2"
+packages=(weston xwayland qt6-wayland x11-utils)
+have_all() {
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || return 1
+  done
+}
+have_all || "$setup_deps" "${packages[@]}" >/dev/null 2>&1 || true
+if ! have_all; then
+  echo "SKIP: weston and Qt's Wayland plugin cannot be installed here (${packages[*]})"
+  exit 77
+fi
+
+scratch="$(mktemp -d)"
+weston_pid=""
+cleanup() {
+  if [ -n "$weston_pid" ]; then
+    kill "$weston_pid" 2>/dev/null
+    timeout 10 tail --pid="$weston_pid" -f /dev/null
+  fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; [ -n "${WESTON_TEST_KEEP:-}" ] && cp -r "$scratch" "$WESTON_TEST_KEEP"; for log in "$scratch"/*.log "$scratch"/*.err; do echo "--- $log" >&2; cat "$log" >&2; done; exit 1; }
+
+export XDG_RUNTIME_DIR="$scratch/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+start_weston() { # extra weston options
+  weston --backend=headless-backend.so --use-pixman --socket=morvath-test --width=1280 --height=800 \
+    "$@" >"$scratch/weston.log" 2>&1 &
+  weston_pid=$!
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/morvath-test" ] && return 0; read -r -t 0.1 <> <(:) || true; done
+  fail "weston did not start"
+}
+stop_weston() {
+  kill "$weston_pid"
+  timeout 10 tail --pid="$weston_pid" -f /dev/null
+  weston_pid=""
+}
+
+echo "== weston without XWayland: Wayland by itself"
+start_weston
+WAYLAND_DISPLAY=morvath-test timeout 60 "$game" >"$scratch/walk.out" 2>"$scratch/walk.err" || fail "the walk failed"
+grep -qx 'platform wayland' "$scratch/walk.out" || fail "not on Wayland: $(head -n 1 "$scratch/walk.out")"
+[ "$(paste -s -d ' ' "$scratch/walk.out")" = "platform wayland Title Town Where Crypt Where walked" ] ||
+  fail "the path went: $(paste -s -d ' ' "$scratch/walk.out")"
+[ ! -s "$scratch/walk.err" ] || fail "stderr: $(cat "$scratch/walk.err")"
+WAYLAND_DEBUG=1 WAYLAND_DISPLAY=morvath-test timeout 60 "$game" >/dev/null 2>"$scratch/protocol.err"
+grep -q 'set_app_id("org.morvath.Morvath")' "$scratch/protocol.err" || fail "the app id is not the menu entry's"
+stop_weston
+
+echo "== weston with XWayland: X11 by default"
+start_weston --xwayland
+display=""
+for _ in $(seq 100); do
+  display="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$scratch/weston.log" | head -n 1)"
+  [ -n "$display" ] && break
+  read -r -t 0.1 <> <(:) || true
+done
+[ -n "$display" ] || fail "XWayland did not start"
+DISPLAY="$display" WAYLAND_DISPLAY=morvath-test "$game" --stay >/dev/null 2>"$scratch/stay.err" &
+staying=$!
+window=""
+for _ in $(seq 300); do
+  window="$(DISPLAY="$display" xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "Morvath".*/\1/p' | head -n 1)"
+  [ -n "$window" ] && DISPLAY="$display" xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q Icon && break
+  read -r -t 0.1 <> <(:) || true
+done
+[ -n "$window" ] || fail "no title screen on XWayland"
+DISPLAY="$display" xprop -id "$window" WM_CLASS WM_NORMAL_HINTS _NET_WM_ICON >"$scratch/props.log" 2>&1
+kill "$staying"
+DISPLAY="$display" WAYLAND_DISPLAY=morvath-test timeout 60 "$game" >"$scratch/x11walk.out" 2>"$scratch/x11walk.err" &
+walk=$!
+grep -q 'WM_CLASS(STRING) = ".*", "Morvath"' "$scratch/props.log" || fail "the X11 class is not Morvath"
+# What the game asked for (weston's own window manager may place it elsewhere): a fixed size,
+# centred on the 1280 by 800 output.
+read -r width height < <(sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' "$scratch/props.log")
+[ -n "$width" ] || fail "no fixed size asked for"
+grep -q "program specified maximum size: $width by $height" "$scratch/props.log" || fail "the size is not fixed"
+grep -q "specified location: $(((1280 - width) / 2)), $(((800 - height) / 2))" "$scratch/props.log" ||
+  fail "the game did not ask to be centred"
+grep -q 'Icon (64 x 64)' "$scratch/props.log" || fail "no icon of the game's"
+wait "$walk" || fail "the walk on XWayland failed"
+grep -qx 'platform xcb' "$scratch/x11walk.out" || fail "not on X11 by default: $(head -n 1 "$scratch/x11walk.out")"
+grep -qx 'walked' "$scratch/x11walk.out" || fail "the walk on XWayland stopped"
+stop_weston
+echo "weston: passed"
