@@ -43,4 +43,17 @@ expect_refused save.fil "Unexpected argument 'save.fil'"
 expect_refused '$(touch pwned)' "Unexpected argument"
 expect_refused --platform "Missing value after '--platform'"
 [ ! -e "$scratch/pwned" ] && [ ! -e "$scratch/save.fil" ] || fail "an argument touched a file"
+
+# No window system to be had: Qt's own message and a non-zero status, at once, never a hang.
+expect_no_window_system() { # environment, what stderr must say
+  local status
+  (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch" $1 \
+    timeout 30 "$game" >out 2>err)
+  status=$?
+  [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "'$1' exits with $status"
+  grep -qF -- "$2" "$scratch/err" || fail "'$1' says: $(cat "$scratch/err")"
+}
+expect_no_window_system "QT_QPA_PLATFORM=nosuchplugin" 'Could not find the Qt platform plugin "nosuchplugin"'
+expect_no_window_system "DISPLAY=:4242" "could not connect to display :4242"
+expect_no_window_system "WAYLAND_DISPLAY=nowhere-4242" "no Qt platform plugin could be initialized"
 echo "command line: passed"
