@@ -10,7 +10,6 @@
 #include "runtime/messagebox.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -253,12 +252,9 @@ private slots:
         QCOMPARE(Form<A>()->Third->accessibleName(), QStringLiteral("Third"));
     }
 
-    void theGameIsKnownByItsMenuEntryAndIcon()
+    void theGameIsKnownByItsMenuEntry()
     {
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.morvath.Morvath"));
-        const QIcon icon = QApplication::windowIcon();
-        QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
-        QCOMPARE(icon.pixmap(64).size(), QSize(64, 64)); // from the resource, not a fallback
     }
 
     // clang-format off

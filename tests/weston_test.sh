@@ -6,8 +6,8 @@
 # own socket, stopped by its own process id):
 # - without XWayland it falls back to Wayland by itself, walks a short path, names itself by
 #   the menu entry's id, and writes nothing to stderr;
-# - with XWayland it comes up on X11, with the class the menu entry names, the game's icon,
-#   and the fixed size and placement it asks for.
+# - with XWayland it comes up on X11, with the class the menu entry names and the fixed size
+#   and placement it asks for.
 # Skipped (status 77) only where weston cannot be installed.
 # Usage: weston_test.sh WALK_GAME SETUP_DEPS
 set -uo pipefail
@@ -79,11 +79,11 @@ staying=$!
 window=""
 for _ in $(seq 300); do
   window="$(DISPLAY="$display" xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "Morvath".*/\1/p' | head -n 1)"
-  [ -n "$window" ] && DISPLAY="$display" xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q Icon && break
+  [ -n "$window" ] && DISPLAY="$display" xprop -id "$window" WM_NORMAL_HINTS 2>/dev/null | grep -q 'specified location' && break
   read -r -t 0.1 <> <(:) || true
 done
 [ -n "$window" ] || fail "no title screen on XWayland"
-DISPLAY="$display" xprop -id "$window" WM_CLASS WM_NORMAL_HINTS _NET_WM_ICON >"$scratch/props.log" 2>&1
+DISPLAY="$display" xprop -id "$window" WM_CLASS WM_NORMAL_HINTS >"$scratch/props.log" 2>&1
 kill "$staying"
 DISPLAY="$display" WAYLAND_DISPLAY=morvath-test timeout 60 "$game" >"$scratch/x11walk.out" 2>"$scratch/x11walk.err" &
 walk=$!
@@ -95,7 +95,6 @@ read -r width height < <(sed -n 's/.*program specified minimum size: \([0-9]*\) 
 grep -q "program specified maximum size: $width by $height" "$scratch/props.log" || fail "the size is not fixed"
 grep -q "specified location: $(((1280 - width) / 2)), $(((800 - height) / 2))" "$scratch/props.log" ||
   fail "the game did not ask to be centred"
-grep -q 'Icon (64 x 64)' "$scratch/props.log" || fail "no icon of the game's"
 wait "$walk" || fail "the walk on XWayland failed"
 grep -qx 'platform xcb' "$scratch/x11walk.out" || fail "not on X11 by default: $(head -n 1 "$scratch/x11walk.out")"
 grep -qx 'walked' "$scratch/x11walk.out" || fail "the walk on XWayland stopped"

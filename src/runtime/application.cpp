@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QProxyStyle>
 #include <QStyle>
 
@@ -49,10 +48,6 @@ void setUpApplication(const char *name, const char *version)
     QApplication::setApplicationName(QString::fromLatin1(name));
     QApplication::setApplicationVersion(QString::fromLatin1(version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
-    QIcon icon; // read only when a window shows it
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/morvath-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
     QApplication::setQuitOnLastWindowClosed(false);
     state::setProgramEnd([] { End(); }); // Quit in the game state closes the screens first
     QApplication::setStyle(new GameStyle(QApplication::style()->name())); // the desktop's or user's style
