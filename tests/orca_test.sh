@@ -10,18 +10,8 @@ set -uo pipefail
 game="$1"
 setup_deps="$2"
 game_options=("${@:3}")
-packages=(orca speech-dispatcher espeak-ng xvfb dbus-x11 at-spi2-core xdotool)
-
-have_all() {
-  for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || return 1
-  done
-}
-have_all || "$setup_deps" "${packages[@]}" >/dev/null 2>&1 || true
-if ! have_all; then
-  echo "SKIP: Orca and its speech packages cannot be installed here (${packages[*]})"
-  exit 77
-fi
+source "$(dirname "$0")/desktop_test_lib.sh"
+need_packages "$setup_deps" "Orca and its speech packages" orca speech-dispatcher espeak-ng xvfb dbus-x11 at-spi2-core xdotool
 
 scratch="$(mktemp -d)"
 chmod 700 "$scratch"
@@ -29,7 +19,7 @@ pids=()
 cleanup() {
   for ((k = ${#pids[@]} - 1; k >= 0; k--)); do kill "${pids[k]}" 2>/dev/null; done
   for pid in "${pids[@]}"; do
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; read -r -t 0.1 <> <(:) || true; done
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; tick; done
     kill -9 "$pid" 2>/dev/null
   done
   rm -rf "$scratch"
@@ -49,12 +39,7 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CA
 chmod 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 
-# A display of our own.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 number <&"$display_fd" || fail "Xvfb did not start"
-export DISPLAY=":$number"
+start_xvfb "$scratch/xvfb.log"
 
 # A session bus and an accessibility bus of our own, with accessibility switched on.
 read -r address pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
@@ -67,7 +52,7 @@ pids+=("$atspi")
 for _ in $(seq 100); do
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null 2>&1 && break
-  read -r -t 0.1 <> <(:) || true
+  tick
 done
 
 # Speech with no sound card: espeak-ng into ALSA's null device.
@@ -90,7 +75,7 @@ mark=0
 hear() {
   for _ in $(seq 200); do
     said | grep -qF -- "$1" && return 0
-    read -r -t 0.1 <> <(:) || true
+    tick
   done
   fail "Orca did not say '$1' after $2"
 }
@@ -102,7 +87,7 @@ key() { # the keys, then what Orca must say about them
   for heard in "$@"; do hear "$heard" "the key"; done
 }
 
-for _ in $(seq 200); do grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" && break; read -r -t 0.1 <> <(:) || true; done
+for _ in $(seq 200); do grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" && break; tick; done
 grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" || fail "Orca did not start speaking"
 
 mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"

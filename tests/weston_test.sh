@@ -13,17 +13,8 @@
 set -uo pipefail
 game="$1"
 setup_deps="$2"
-packages=(weston xwayland qt6-wayland x11-utils)
-have_all() {
-  for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || return 1
-  done
-}
-have_all || "$setup_deps" "${packages[@]}" >/dev/null 2>&1 || true
-if ! have_all; then
-  echo "SKIP: weston and Qt's Wayland plugin cannot be installed here (${packages[*]})"
-  exit 77
-fi
+source "$(dirname "$0")/desktop_test_lib.sh"
+need_packages "$setup_deps" "weston and Qt's Wayland plugin" weston xwayland qt6-wayland x11-utils
 
 scratch="$(mktemp -d)"
 weston_pid=""
@@ -45,7 +36,7 @@ start_weston() { # extra weston options
   weston --backend=headless-backend.so --use-pixman --socket=morvath-test --width=1280 --height=800 \
     "$@" >"$scratch/weston.log" 2>&1 &
   weston_pid=$!
-  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/morvath-test" ] && return 0; read -r -t 0.1 <> <(:) || true; done
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/morvath-test" ] && return 0; tick; done
   fail "weston did not start"
 }
 stop_weston() {
@@ -71,7 +62,7 @@ display=""
 for _ in $(seq 100); do
   display="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$scratch/weston.log" | head -n 1)"
   [ -n "$display" ] && break
-  read -r -t 0.1 <> <(:) || true
+  tick
 done
 [ -n "$display" ] || fail "XWayland did not start"
 DISPLAY="$display" WAYLAND_DISPLAY=morvath-test "$game" --stay >/dev/null 2>"$scratch/stay.err" &
@@ -80,7 +71,7 @@ window=""
 for _ in $(seq 300); do
   window="$(DISPLAY="$display" xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "Morvath".*/\1/p' | head -n 1)"
   [ -n "$window" ] && DISPLAY="$display" xprop -id "$window" WM_NORMAL_HINTS 2>/dev/null | grep -q 'specified location' && break
-  read -r -t 0.1 <> <(:) || true
+  tick
 done
 [ -n "$window" ] || fail "no title screen on XWayland"
 DISPLAY="$display" xprop -id "$window" WM_CLASS WM_NORMAL_HINTS >"$scratch/props.log" 2>&1

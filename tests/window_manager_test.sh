@@ -10,17 +10,8 @@
 set -uo pipefail
 game="$1"
 setup_deps="$2"
-packages=(xvfb openbox xdotool x11-utils)
-have_all() {
-  for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || return 1
-  done
-}
-have_all || "$setup_deps" "${packages[@]}" >/dev/null 2>&1 || true
-if ! have_all; then
-  echo "SKIP: Xvfb, openbox and xdotool cannot be installed here (${packages[*]})"
-  exit 77
-fi
+source "$(dirname "$0")/desktop_test_lib.sh"
+need_packages "$setup_deps" "Xvfb, openbox and xdotool" xvfb openbox xdotool x11-utils
 
 scratch="$(mktemp -d)"
 pids=()
@@ -36,21 +27,17 @@ fail() { echo "FAIL: $*" >&2; cat "$scratch"/*.log >&2; exit 1; }
 export HOME="$scratch" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 number <&"$display_fd" || fail "Xvfb did not start"
-export DISPLAY=":$number"
+start_xvfb "$scratch/xvfb.log"
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; read -r -t 0.1 <> <(:) || true; done
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; tick; done
 
 active() { xdotool getactivewindow getwindowname 2>/dev/null; }
 # Waits until the named window is the active one and has the keyboard.
 expect_active() {
   for _ in $(seq 200); do
     [ "$(active)" = "$1" ] && return 0
-    read -r -t 0.1 <> <(:) || true
+    tick
   done
   fail "'$1' did not become active after $2 (active: '$(active)')"
 }
