@@ -58,6 +58,11 @@ QWidget *currentWindow()
 
 } // namespace
 
+bool announcementsHeard()
+{
+    return recorder() || (announcing() && QAccessible::isActive());
+}
+
 void announce(const QString &text)
 {
     if (recorder())

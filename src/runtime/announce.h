@@ -13,6 +13,10 @@ namespace runtime {
 // Says the text through the screen reader, if one listens; costs nothing when none does.
 void announce(const QString &text);
 
+// Whether anything would hear an announcement now (a screen reader, or a test's recorder):
+// where a text costs work to build, build it only then.
+bool announcementsHeard();
+
 // Test seam: with false, nothing is said (to show that a screen reader then misses it).
 void setAnnouncing(bool announcing);
 
