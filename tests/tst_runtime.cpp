@@ -10,6 +10,8 @@
 #include "runtime/messagebox.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -255,6 +257,17 @@ private slots:
     void theGameIsKnownByItsMenuEntry()
     {
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.morvath.Morvath"));
+    }
+
+    void everyWindowShowsTheGamesIcon()
+    {
+        const QIcon icon = QApplication::windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+        for (const QSize &size : icon.availableSizes()) {
+            const QImage drawn = QImage(QStringLiteral(MORVATH_ICONS_DIR "/morvath-%1.png").arg(size.width()));
+            QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
     }
 
     // clang-format off

@@ -74,11 +74,12 @@ for _ in $(seq 300); do
   tick
 done
 [ -n "$window" ] || fail "no title screen on XWayland"
-DISPLAY="$display" xprop -id "$window" WM_CLASS WM_NORMAL_HINTS >"$scratch/props.log" 2>&1
+DISPLAY="$display" xprop -id "$window" WM_CLASS WM_NORMAL_HINTS _NET_WM_ICON >"$scratch/props.log" 2>&1
 kill "$staying"
 DISPLAY="$display" WAYLAND_DISPLAY=morvath-test timeout 60 "$game" >"$scratch/x11walk.out" 2>"$scratch/x11walk.err" &
 walk=$!
 grep -q 'WM_CLASS(STRING) = ".*", "Morvath"' "$scratch/props.log" || fail "the X11 class is not Morvath"
+grep -q 'Icon (64 x 64)' "$scratch/props.log" || fail "the window has no icon of the game's"
 # What the game asked for (weston's own window manager may place it elsewhere): a fixed size,
 # centred on the 1280 by 800 output.
 read -r width height < <(sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' "$scratch/props.log")

@@ -5,11 +5,15 @@
 // text in the sizes the screens are laid out in, the author line of the credits included.
 #include "runtime/application.h"
 
+#include "runtime/iconpixels.h"
 #include "runtime/program.h"
 #include "state/programend.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyle>
 
@@ -32,6 +36,17 @@ public:
     }
 };
 
+// Built from pixels, not read from image files: see tools/icon_pixels.cpp.
+QIcon gameIcon()
+{
+    QIcon icon;
+    for (const IconPixels &image : iconPixels()) {
+        const auto *bytes = reinterpret_cast<const uchar *>(image.argb);
+        icon.addPixmap(QPixmap::fromImage(QImage(bytes, image.size, image.size, QImage::Format_ARGB32)));
+    }
+    return icon;
+}
+
 } // namespace
 
 void choosePlatform()
@@ -48,6 +63,7 @@ void setUpApplication(const char *name, const char *version)
     QApplication::setApplicationName(QString::fromLatin1(name));
     QApplication::setApplicationVersion(QString::fromLatin1(version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
+    QApplication::setWindowIcon(gameIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     state::setProgramEnd([] { End(); }); // Quit in the game state closes the screens first
     QApplication::setStyle(new GameStyle(QApplication::style()->name())); // the desktop's or user's style

@@ -10,7 +10,8 @@ namespace runtime {
 // a Wayland desktop), where the screens can be placed as the game places them, else Wayland.
 void choosePlatform();
 
-// Names the application and its desktop entry, picks the game's default font, and keeps the program running while no screen is shown (it ends
+// Names the application and its desktop entry, gives every window the game's icon, picks
+// the game's default font, and keeps the program running while no screen is shown (it ends
 // only through End).
 void setUpApplication(const char *name, const char *version);
 
