@@ -6,6 +6,7 @@
 #include "first_paint.h"
 #include "runtime/application.h"
 #include "runtime/forms.h"
+#include "runtime/language.h"
 #include "screens/title.h"
 #include "version.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     runtime::choosePlatform();
     QApplication app(argc, argv);
     runtime::setUpApplication(version::ProductName, version::Version);
+    runtime::useTheDesktopsLanguage();
     new FirstPaintProbe(&Form<TitleScreen>().get());
     Form<TitleScreen>().Show();
     return app.exec();

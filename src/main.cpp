@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Morvath starts at the title screen; it ends only through End.
+// Morvath starts at the title screen, in the desktop's language; it ends only through End.
 #include "commandline.h"
 #include "runtime/application.h"
 #include "runtime/forms.h"
+#include "runtime/language.h"
 #include "screens/title.h"
 #include "version.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     runtime::choosePlatform();
     QApplication app(argc, argv);
     runtime::setUpApplication(version::ProductName, version::Version);
+    runtime::useTheDesktopsLanguage();
     Form<TitleScreen>().Show();
     return app.exec();
 }

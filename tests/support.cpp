@@ -4,6 +4,8 @@
 // The shared fixture of the game's tests.
 #include "support.h"
 
+#include "runtime/language.h"
+
 #include "runtime/announce.h"
 #include "runtime/application.h"
 #include "runtime/messagebox.h"
@@ -84,6 +86,7 @@ void GameTest::cleanup()
     runtime::setEndHook(nullptr);
     runtime::recordMessagesInto(nullptr);
     runtime::recordAnnouncementsInto(nullptr);
+    runtime::useLanguage(QStringLiteral("en"));
     StateTest::cleanup();
     QStringList leftBehind;
     for (QWidget *widget : QApplication::topLevelWidgets())

@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Every screen holds its text: no caption is cut off or runs into a neighbour, with the
-// longest values normal play reaches. CTest also runs this at 200% scale.
+// longest values normal play reaches, in English and in every translation. CTest also runs
+// this at 200% scale.
 #include "support.h"
 
+#include "runtime/language.h"
 #include "screens/about.h"
 #include "screens/combatform.h"
 #include "screens/crypt.h"
 #include "screens/endform.h"
 #include "screens/gameover.h"
 #include "screens/inn.h"
+#include "screens/monstername.h"
 #include "screens/mountain.h"
 #include "screens/store.h"
 #include "screens/story.h"
@@ -20,6 +23,10 @@
 #include "screens/town.h"
 #include "screens/where.h"
 #include "state/thispublic.h"
+
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -64,6 +71,17 @@ QString clipping(QWidget *control)
     return {};
 }
 
+QString controlText(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->text();
+    if (auto *frame = qobject_cast<QGroupBox *>(control))
+        return frame->title();
+    return {};
+}
+
 // Where a control's text is drawn, in its parent's coordinates; empty when it shows none.
 QRect textArea(QWidget *control)
 {
@@ -94,6 +112,49 @@ QRect textArea(QWidget *control)
     return {};
 }
 
+// Every caption's problems on a screen as it is shown now.
+QStringList problemsOn(runtime::Screen &shown)
+{
+    QStringList problems;
+    const QList<QWidget *> controls = shown.findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith("qt_"))
+            continue;
+        const QString problem = clipping(control);
+        if (!problem.isEmpty())
+            problems << control->objectName() + " ('" + controlText(control) + "'): " + problem;
+    }
+    // No two texts side by side run into each other.
+    for (QWidget *a : controls)
+        for (QWidget *b : controls)
+            if (a < b && a->parentWidget() == b->parentWidget() && !a->objectName().isEmpty()
+                && !b->objectName().isEmpty() && textArea(a).intersects(textArea(b)))
+                problems << a->objectName() + "'s text runs into " + b->objectName() + "'s";
+    return problems;
+}
+
+// The letter after a lone "&", lower case; none when the caption has no access key.
+QChar accessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&')
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// English and every translation.
+QStringList allLanguages()
+{
+    return QStringList{"en"} + runtime::translatedLanguages();
+}
+
+const char *const Monsters[]
+    = {"Orc", "Troll", "Zombie", "Giant Toad", "Lich", "Red Dragon", "Mad Dwarf", "Bat", "Skeleton", "Goblin"};
+
 } // namespace
 
 class TestLayout : public GameTest
@@ -116,41 +177,91 @@ private slots:
         DragonDead = StatValue::boolean(true);
     }
 
+    // clang-format off
     void everyCaptionFits_data()
     {
         QTest::addColumn<QString>("screen");
-        for (const QString &screen : allScreenNames())
-            QTest::newRow(qPrintable(screen)) << screen;
+        QTest::addColumn<QString>("language");
+        for (const QString &language : allLanguages())
+            for (const QString &screen : allScreenNames())
+                QTest::newRow(qPrintable(screen + "/" + language)) << screen << language;
     }
+    // clang-format on
 
     void everyCaptionFits()
     {
         QFETCH(QString, screen);
+        QFETCH(QString, language);
+        QCOMPARE(runtime::useLanguage(language), language);
         runtime::Screen &shown = showScreen(screen);
-        if (auto *combat = dynamic_cast<CombatForm *>(&shown)) {
-            combat->MonLabel->setCaption("Creatrue: Giant Toad");
-            combat->CharHit->setCaption("You fail to run.");
-            combat->MonHit->setCaption("You are missed.");
-        } else if (auto *store = dynamic_cast<Store *>(&shown)) {
-            store->WeaponCheck->setChecked(true);
-            store->ArmorCheck->setChecked(true);
-        }
         QStringList problems;
-        const QList<QWidget *> controls = shown.findChildren<QWidget *>();
-        for (QWidget *control : controls) {
-            if (control->objectName().isEmpty() || control->objectName().startsWith("qt_"))
-                continue;
-            const QString problem = clipping(control);
-            if (!problem.isEmpty())
-                problems << control->objectName() + ": " + problem;
+        if (auto *combat = dynamic_cast<CombatForm *>(&shown)) {
+            // Every line a fight can show, against every monster.
+            for (const char *monster : Monsters)
+                for (const char *player : {"You miss.", "You hit.", "You fail to run."})
+                    for (const char *answer : {"You are missed.", "You are hit."}) {
+                        combat->MonLabel->setCaption(
+                            CombatForm::tr("Creatrue: %1").arg(monsterName(StatValue(monster), MonsterNamed::Alone)));
+                        combat->CharHit->setCaption(CombatForm::tr(player));
+                        combat->MonHit->setCaption(CombatForm::tr(answer));
+                        problems << problemsOn(shown);
+                    }
+        } else {
+            if (auto *store = dynamic_cast<Store *>(&shown)) {
+                store->WeaponCheck->setChecked(true);
+                store->ArmorCheck->setChecked(true);
+            }
+            problems << problemsOn(shown);
         }
-        // No two texts side by side run into each other.
-        for (QWidget *a : controls)
-            for (QWidget *b : controls)
-                if (a < b && a->parentWidget() == b->parentWidget() && !a->objectName().isEmpty()
-                    && !b->objectName().isEmpty() && textArea(a).intersects(textArea(b)))
-                    problems << a->objectName() + "'s text runs into " + b->objectName() + "'s";
+        problems.removeDuplicates();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
+
+    // clang-format off
+    // English keeps its own shared keys (Fight &Lich and &Leave, &Load and &Leave).
+    void accessKeysAreUniqueOnEachScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("language");
+        for (const QString &language : runtime::translatedLanguages())
+            for (const QString &screen : allScreenNames())
+                QTest::newRow(qPrintable(screen + "/" + language)) << screen << language;
+    }
+    // clang-format on
+
+    // A key that two controls share reaches only one of them; the menu bar's titles and each
+    // menu's items are checked among themselves.
+    void accessKeysAreUniqueOnEachScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, language);
+        runtime::useLanguage(language);
+        runtime::Screen &shown = showScreen(screen);
+        QList<QStringList> groups{{}};
+        for (QAbstractButton *button : shown.findChildren<QAbstractButton *>())
+            if (!button->objectName().startsWith("qt_"))
+                groups[0] << button->text();
+        if (QMenuBar *bar = shown.menuBar()) {
+            groups << QStringList();
+            for (QAction *title : bar->actions()) {
+                groups[1] << title->text();
+                QStringList items;
+                for (QAction *item : title->menu()->actions())
+                    items << item->text();
+                groups << items;
+            }
+        }
+        for (const QStringList &captions : groups) {
+            QMap<QChar, QString> taken;
+            for (const QString &caption : captions) {
+                const QChar key = accessKey(caption);
+                if (key.isNull())
+                    continue;
+                QVERIFY2(!taken.contains(key),
+                         qPrintable(QStringLiteral("'%1' and '%2' share the key %3").arg(taken[key], caption, key)));
+                taken[key] = caption;
+            }
+        }
     }
 };
 

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Renders every screen of the game into PNG files, headless, for the README.
-// Usage: render_screens OUTPUT_DIR [--dark]   (QT_SCALE_FACTOR=2 renders at 200%)
+// Usage: render_screens OUTPUT_DIR [--dark] [--language CODE]   (QT_SCALE_FACTOR=2 renders at 200%)
+// The language is English unless one of the game's translations is named ("de").
 #include "runtime/application.h"
 #include "runtime/forms.h"
+#include "runtime/language.h"
 #include "runtime/messagebox.h"
 #include "screens/combatform.h"
 #include "screens/registry.h"
@@ -67,8 +69,11 @@ int main(int argc, char *argv[])
     runtime::setUpApplication(version::ProductName, version::Version);
     outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
     QDir().mkpath(outputDir);
-    if (QCoreApplication::arguments().contains(QStringLiteral("--dark")))
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--dark")))
         useDarkPalette();
+    if (const qsizetype language = arguments.indexOf(QStringLiteral("--language")); language > 0)
+        runtime::useLanguage(arguments.value(language + 1));
     QStringList messages;
     runtime::recordMessagesInto(&messages);
 

@@ -9,19 +9,19 @@
 
 #include <QFont>
 
-About::About() : Screen("About", "About this really bad game...", 3720, 3570)
+About::About() : Screen("About", tr("About this really bad game..."), 3720, 3570)
 {
-    Label6 = label("Label6", "Morvath Version .01", {120, 120, 3495, 255});
+    Label6 = label("Label6", tr("Morvath Version .01"), {120, 120, 3495, 255});
     Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1 = label("Label1", "This game was the bad idea of: the Morvath developers", {120, 480, 3480, 255});
-    Label2 = label("Label2", "This game was also made by that same person.", {120, 840, 3495, 255});
+    Label1 = label("Label1", tr("This game was the bad idea of: the Morvath developers"), {120, 480, 3480, 255});
+    Label2 = label("Label2", tr("This game was also made by that same person."), {120, 840, 3495, 255});
     Label3 = label("Label3",
-                   "If you have any suggestions, comments, or would just like to flame me for making this game "
-                   "direct it to: the project's issue tracker",
+                   tr("If you have any suggestions, comments, or would just like to flame me for making this game "
+                      "direct it to: the project's issue tracker"),
                    {120, 1200, 3495, 735});
-    Label4 = label("Label4", "Oh, and thank you for actually reading this and for playing the game.",
+    Label4 = label("Label4", tr("Oh, and thank you for actually reading this and for playing the game."),
                    {120, 2040, 3495, 495});
-    Label5 = label("Label5", "Made with C++ and Qt", {120, 2640, 3495, 255});
+    Label5 = label("Label5", tr("Made with C++ and Qt"), {120, 2640, 3495, 255});
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont small(QStringLiteral("Times New Roman"));
     small.setPointSizeF(6.75);
@@ -29,7 +29,7 @@ About::About() : Screen("About", "About this really bad game...", 3720, 3570)
     Label5->setFont(small);
     for (runtime::CaptionLabel *line : {Label6, Label1, Label2, Label3, Label4, Label5})
         line->setBorder(true);
-    OkButton = button("OkButton", "&Ok", {1200, 3000, 1335, 375});
+    OkButton = button("OkButton", tr("&Ok"), {1200, 3000, 1335, 375});
     setDefaultButton(OkButton);
     setCancelButton(OkButton);
     setTabOrder({Label1, Label2, Label3, Label4, Label5, OkButton, Label6});

@@ -8,6 +8,8 @@
 
 class About : public runtime::Screen
 {
+    Q_DECLARE_TR_FUNCTIONS(About)
+
 public:
     About();
 

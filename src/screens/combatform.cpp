@@ -9,6 +9,7 @@
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
 #include "screens/death.h"
+#include "screens/monstername.h"
 #include "state/rnd.h"
 #include "state/thispublic.h"
 
@@ -16,12 +17,12 @@ using namespace ThisPublic;
 using state::Int;
 using state::Rnd;
 
-CombatForm::CombatForm() : StatsScreen("CombatForm", "Encounter", 4155, 1830, 0, 0)
+CombatForm::CombatForm() : StatsScreen("CombatForm", tr("Encounter"), 4155, 1830, 0, 0)
 {
     MonLabel = label("MonLabel", "", {1680, 120, 45, 195});
     MonLabel->setSizing(runtime::CaptionLabel::Sizing::AutoSize);
-    AttackButton = button("AttackButton", "&Attack", {1920, 720, 855, 255});
-    RunButton = button("RunButton", "&Run", {2880, 720, 615, 255});
+    AttackButton = button("AttackButton", tr("&Attack"), {1920, 720, 855, 255});
+    RunButton = button("RunButton", tr("&Run"), {2880, 720, 615, 255});
     Happenings = frame("Happenings", "", {0, 1200, 4095, 615});
     CharHit = label("CharHit", "", {120, 240, 1935, 255}, Happenings);
     MonHit = label("MonHit", "", {2160, 240, 1815, 255}, Happenings);
@@ -39,7 +40,8 @@ void CombatForm::Form_Load()
     CharHit->setCaption("");
     MonHit->setCaption("");
     showStats();
-    MonText = "Creatrue: " + MonName.toText(); // the game's own spelling, kept
+    //: The monster's name follows. "Creatrue" is a misspelling the English game keeps; do not copy it.
+    MonText = tr("Creatrue: %1").arg(monsterName(MonName, MonsterNamed::Alone));
     MonLabel->setCaption(MonText.toText());
 }
 
@@ -52,7 +54,7 @@ void CombatForm::AttackButton_Click()
 {
     CharRoll = Int(Rnd() * 20) + 1;
     if (CharRoll < Thac0 - MonArmorClass) {
-        CharHit->setCaption("You miss.");
+        CharHit->setCaption(tr("You miss."));
         Form<CombatForm>()->MonAttack();
         sayTheRound();
         return;
@@ -62,12 +64,13 @@ void CombatForm::AttackButton_Click()
     if (MonHealth <= 0) {
         Gold = Gold + MonGold;
         Experience = Experience + MonExp;
-        runtime::MsgBox("You have killed the " + MonName.toText() + ".");
+        //: %1 is the monster as the one killed, with its article ("the Orc").
+        runtime::MsgBox(tr("You have killed the %1.").arg(monsterName(MonName, MonsterNamed::Killed)));
         Form<CombatForm>().Unload();
         MarkBossKilled();
         return;
     }
-    CharHit->setCaption("You hit.");
+    CharHit->setCaption(tr("You hit."));
     Form<CombatForm>()->MonAttack();
     sayTheRound();
 }
@@ -76,11 +79,11 @@ void CombatForm::RunButton_Click()
 {
     RunRoll = Int(Rnd() * 4);
     if (RunRoll == 1) {
-        runtime::MsgBox("You have escaped.");
+        runtime::MsgBox(tr("You have escaped."));
         Form<CombatForm>().Unload();
         return;
     }
-    CharHit->setCaption("You fail to run.");
+    CharHit->setCaption(tr("You fail to run."));
     Form<CombatForm>()->MonAttack();
     sayTheRound();
 }
@@ -97,16 +100,17 @@ void CombatForm::MonAttack()
 {
     MonRoll = Int(Rnd() * 20) + 1;
     if (MonRoll < MonThac0 - ArmorClass) {
-        MonHit->setCaption("You are missed.");
+        MonHit->setCaption(tr("You are missed."));
         return;
     }
     MonDamageDone = Int(MonDamage * Rnd()) + 1;
     Health = Health - MonDamageDone;
-    HealthLabel->setCaption("Health: " + MaxHealth.toText() + "/" + Health.toText());
+    HealthLabel->setCaption(HealthLine());
     if (Health <= 0) {
-        runtime::MsgBox("You have been killed by the " + MonName.toText() + ".");
+        //: %1 is the monster as the killer, with its article ("the Orc").
+        runtime::MsgBox(tr("You have been killed by the %1.").arg(monsterName(MonName, MonsterNamed::Killer)));
         PlayerDied(); // may unload this screen: nothing of it is touched afterwards
         return;
     }
-    MonHit->setCaption("You are hit.");
+    MonHit->setCaption(tr("You are hit."));
 }

@@ -9,6 +9,8 @@
 
 class CombatForm : public StatsScreen
 {
+    Q_DECLARE_TR_FUNCTIONS(CombatForm)
+
 public:
     CombatForm();
 

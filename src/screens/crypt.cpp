@@ -15,12 +15,12 @@ using namespace ThisPublic;
 using state::Int;
 using state::Rnd;
 
-Crypt::Crypt() : WildPlace("Crypt", "Crypt", 4065, 1215, 0, 0)
+Crypt::Crypt() : WildPlace("Crypt", tr("Crypt"), 4065, 1215, 0, 0)
 {
-    LichButton = button("LichButton", "Fight &Lich", {2760, 720, 1215, 375});
-    OpenButton = button("OpenButton", "&Open Coffin", {2760, 120, 1215, 375});
-    SearchButton = button("SearchButton", "&Search", {1560, 120, 1095, 375});
-    LeaveButton = button("LeaveButton", "&Leave", {1560, 720, 1095, 375});
+    LichButton = button("LichButton", tr("Fight &Lich"), {2760, 720, 1215, 375});
+    OpenButton = button("OpenButton", tr("&Open Coffin"), {2760, 120, 1215, 375});
+    SearchButton = button("SearchButton", tr("&Search"), {1560, 120, 1095, 375});
+    LeaveButton = button("LeaveButton", tr("&Leave"), {1560, 720, 1095, 375});
     setDefaultButton(SearchButton);
     setCancelButton(LeaveButton);
     setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, LeaveButton, SearchButton, OpenButton, LichButton});
@@ -36,13 +36,13 @@ void Crypt::SearchButton_Click()
     SearchRoll = Int(Rnd() * 10) + 1;
     if (SearchRoll == 1) {
         FoundAmount = Int(Rnd() * 30) + 1;
-        runtime::MsgBox("You found " + FoundAmount.toText() + "."); // looked at, not picked up
+        runtime::MsgBox(tr("You found %1.").arg(FoundAmount.toText())); // looked at, not picked up
     } else if (SearchRoll == 2 || SearchRoll == 3) {
         fight(SetZombie);
     } else if (SearchRoll == 4 || SearchRoll == 5) {
         fight(SetBat);
     } else if (SearchRoll == 6 || SearchRoll == 7) {
-        runtime::MsgBox("You found nothing of interest.");
+        runtime::MsgBox(tr("You found nothing of interest."));
     } else {
         fight(SetSkeleton);
     }
@@ -53,7 +53,7 @@ void Crypt::OpenButton_Click()
     CoffinRoll = Int(Rnd() * 6) + 1;
     if (CoffinRoll < 3) {
         TrapLoss = Int(Rnd() * 3) + 1;
-        runtime::MsgBox("The coffin was trapped and you lost " + TrapLoss.toText() + " health.");
+        runtime::MsgBox(tr("The coffin was trapped and you lost %1 health.").arg(TrapLoss.toText()));
         Health = Health - TrapLoss;
         CheckDeath();
         // A death has unloaded this screen: the refresh loads a fresh, hidden Crypt.
@@ -61,14 +61,16 @@ void Crypt::OpenButton_Click()
         if (Health > 0)
             runtime::announce(Form<Crypt>()->HealthLabel->text());
     } else if (CoffinRoll == 3 || CoffinRoll == 4) {
-        runtime::MsgBox("Inside the coffin was a skeleton\rwho rises and attacks you.");
+        //: The box shows two lines, broken at \r.
+        runtime::MsgBox(tr("Inside the coffin was a skeleton\rwho rises and attacks you."));
         fight(SetSkeleton);
     } else {
-        runtime::MsgBox("The coffin was empty.");
+        runtime::MsgBox(tr("The coffin was empty."));
     }
 }
 
 void Crypt::LichButton_Click()
 {
-    fightBoss(LichDead, SetLich, "The Lich is allready dead."); // the game's own spelling
+    //: "allready" is a misspelling the English game keeps; do not copy it.
+    fightBoss(LichDead, SetLich, tr("The Lich is allready dead."));
 }

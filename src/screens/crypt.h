@@ -9,6 +9,8 @@
 
 class Crypt : public WildPlace<Crypt>
 {
+    Q_DECLARE_TR_FUNCTIONS(Crypt)
+
 public:
     Crypt();
 

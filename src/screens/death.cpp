@@ -13,12 +13,14 @@
 #include "screens/swamp.h"
 #include "state/thispublic.h"
 
+#include <QCoreApplication>
+
 namespace ThisPublic {
 
 void CheckDeath()
 {
     if (Health <= 0) {
-        runtime::MsgBox("You have died.");
+        runtime::MsgBox(QCoreApplication::translate("Death", "You have died."));
         PlayerDied();
     }
 }

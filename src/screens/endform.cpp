@@ -6,14 +6,14 @@
 
 #include "runtime/program.h"
 
-EndForm::EndForm() : Screen("EndForm", "The End", 2550, 1605)
+EndForm::EndForm() : Screen("EndForm", tr("The End"), 2550, 1605)
 {
     TextLabel = label("TextLabel",
-                      "After defeating the three creatures and returning to the town.  The people finally open the "
-                      "gates and let you continue your journey back home.",
+                      tr("After defeating the three creatures and returning to the town.  The people finally open the "
+                         "gates and let you continue your journey back home."),
                       {0, 0, 2535, 1095});
     TextLabel->setBorder(true);
-    OkButton = button("OkButton", "&Ok", {600, 1200, 1215, 375});
+    OkButton = button("OkButton", tr("&Ok"), {600, 1200, 1215, 375});
     setDefaultButton(OkButton);
     setCancelButton(OkButton);
     setTabOrder({TextLabel, OkButton});

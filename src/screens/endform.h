@@ -8,6 +8,8 @@
 
 class EndForm : public runtime::Screen
 {
+    Q_DECLARE_TR_FUNCTIONS(EndForm)
+
 public:
     EndForm();
 

@@ -12,12 +12,12 @@
 #include "screens/town.h"
 #include "state/thispublic.h"
 
-GameOver::GameOver() : Screen("GameOver", "Game Over", 3180, 990)
+GameOver::GameOver() : Screen("GameOver", tr("Game Over"), 3180, 990)
 {
-    Label1 = label("Label1", "You have died and your quest is a failure.", {120, 120, 3015, 255});
-    Restore = button("Restore", "Re&store", {120, 480, 975, 375});
-    RestartButton = button("RestartButton", "&Restart", {1200, 480, 975, 375});
-    Quit = button("Quit", "&Quit", {2280, 480, 855, 375});
+    Label1 = label("Label1", tr("You have died and your quest is a failure."), {120, 120, 3015, 255});
+    Restore = button("Restore", tr("Re&store"), {120, 480, 975, 375});
+    RestartButton = button("RestartButton", tr("&Restart"), {1200, 480, 975, 375});
+    Quit = button("Quit", tr("&Quit"), {2280, 480, 855, 375});
     setDefaultButton(Restore);
     setCancelButton(Quit);
     setTabOrder({Label1, Restore, RestartButton, Quit});

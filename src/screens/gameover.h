@@ -8,6 +8,8 @@
 
 class GameOver : public runtime::Screen
 {
+    Q_DECLARE_TR_FUNCTIONS(GameOver)
+
 public:
     GameOver();
 

@@ -8,6 +8,8 @@
 
 class Inn : public StatsScreen
 {
+    Q_DECLARE_TR_FUNCTIONS(Inn)
+
 public:
     Inn();
 

@@ -14,12 +14,12 @@ using namespace ThisPublic;
 using state::Int;
 using state::Rnd;
 
-Mountain::Mountain() : WildPlace("Mountain", "Mountain", 4170, 1185, 0, 0)
+Mountain::Mountain() : WildPlace("Mountain", tr("Mountain"), 4170, 1185, 0, 0)
 {
-    MineButton = button("MineButton", "&Mine Cave", {2880, 600, 1215, 375});
-    DragonButton = button("DragonButton", "Fight &Dragon", {2880, 120, 1215, 375});
-    LeaveButton = button("LeaveButton", "&Leave", {1560, 600, 1095, 375});
-    SearchButton = button("SearchButton", "&Search", {1560, 120, 1095, 375});
+    MineButton = button("MineButton", tr("&Mine Cave"), {2880, 600, 1215, 375});
+    DragonButton = button("DragonButton", tr("Fight &Dragon"), {2880, 120, 1215, 375});
+    LeaveButton = button("LeaveButton", tr("&Leave"), {1560, 600, 1095, 375});
+    SearchButton = button("SearchButton", tr("&Search"), {1560, 120, 1095, 375});
     setDefaultButton(SearchButton);
     setCancelButton(LeaveButton);
     setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, SearchButton, LeaveButton, DragonButton, MineButton});
@@ -38,22 +38,23 @@ void Mountain::SearchButton_Click()
     else if (SearchRoll == 4 || SearchRoll == 5 || SearchRoll == 6 || SearchRoll == 7)
         fight(SetMadDwarf);
     else
-        runtime::MsgBox("You find nothing of interest.");
+        runtime::MsgBox(tr("You find nothing of interest."));
 }
 
 void Mountain::MineButton_Click()
 {
     MineRoll = Int(Rnd() * 100) + 1;
     if (MineRoll == 37) {
-        runtime::MsgBox("You found 1,000 Gold!");
+        runtime::MsgBox(tr("You found 1,000 Gold!"));
         Gold = Gold + 1000; // the Gold line catches up at the next refresh
     } else if (MineRoll > 80) {
         // The game's own spelling. The game-over screen opens modeless, beside the Mountain,
         // which stays open.
-        runtime::MsgBox("You die in a cavein.");
+        //: "cavein" is how the English game spells a cave-in; do not copy it.
+        runtime::MsgBox(tr("You die in a cavein."));
         Form<GameOver>().Show();
     } else {
-        runtime::MsgBox("You find nothing in the mines.");
+        runtime::MsgBox(tr("You find nothing in the mines."));
     }
 }
 

@@ -9,6 +9,8 @@
 
 class Mountain : public WildPlace<Mountain>
 {
+    Q_DECLARE_TR_FUNCTIONS(Mountain)
+
 public:
     Mountain();
 

@@ -7,16 +7,18 @@
 #include "runtime/messagebox.h"
 #include "state/thispublic.h"
 
+#include <QCoreApplication>
+
 bool LoadOrExplain()
 {
     switch (ThisPublic::LoadGame()) {
     case ThisPublic::LoadResult::Loaded:
         return true;
     case ThisPublic::LoadResult::NoSavedGame:
-        runtime::MsgBox(ThisPublic::NoSavedGameMessage);
+        runtime::MsgBox(QCoreApplication::translate("ThisPublic", ThisPublic::NoSavedGameMessage));
         return false;
     case ThisPublic::LoadResult::Damaged:
-        runtime::MsgBox(ThisPublic::DamagedSaveMessage);
+        runtime::MsgBox(QCoreApplication::translate("ThisPublic", ThisPublic::DamagedSaveMessage));
         return false;
     }
     return false;
@@ -26,6 +28,6 @@ bool SaveOrExplain()
 {
     if (ThisPublic::SaveGame())
         return true;
-    runtime::MsgBox(ThisPublic::SaveFailedMessage);
+    runtime::MsgBox(QCoreApplication::translate("ThisPublic", ThisPublic::SaveFailedMessage));
     return false;
 }

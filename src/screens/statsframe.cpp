@@ -10,7 +10,7 @@ StatsScreen::StatsScreen(const char *name, const QString &caption, int clientWid
                          int frameTop)
     : Screen(name, caption, clientWidth, clientHeight)
 {
-    StatsFrame = frame("StatsFrame", "Stats", {frameLeft, frameTop, 1455, 1095});
+    StatsFrame = frame("StatsFrame", tr("Stats"), {frameLeft, frameTop, 1455, 1095});
     LevelLabel = label("LevelLabel", "", {120, 240, 1215, 255}, StatsFrame);
     HealthLabel = label("HealthLabel", "", {120, 480, 1215, 255}, StatsFrame);
     GoldLabel = label("GoldLabel", "", {120, 720, 1215, 255}, StatsFrame);
@@ -20,9 +20,9 @@ QString StatsScreen::statsReport() const
 {
     // The lines as the screen shows them, the health line in words: "Health: 10/7" is 7 of 10.
     QString health = HealthLabel->text();
-    const QStringList maximumAndNow = health.section(QLatin1Char(' '), 1).split(QLatin1Char('/'));
+    const QStringList maximumAndNow = health.section(QLatin1Char(' '), -1).split(QLatin1Char('/'));
     if (maximumAndNow.size() == 2)
-        health = QStringLiteral("Health: %1 of %2").arg(maximumAndNow[1], maximumAndNow[0]);
+        health = tr("Health: %1 of %2").arg(maximumAndNow[1], maximumAndNow[0]);
     return LevelLabel->text() + ". " + health + ". " + GoldLabel->text() + ".";
 }
 

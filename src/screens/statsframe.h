@@ -8,6 +8,8 @@
 
 class StatsScreen : public runtime::Screen
 {
+    Q_DECLARE_TR_FUNCTIONS(StatsScreen)
+
 public:
     StatsScreen(const char *name, const QString &caption, int clientWidth, int clientHeight, int frameLeft,
                 int frameTop);

@@ -13,18 +13,18 @@
 
 using namespace ThisPublic;
 
-Store::Store() : Screen("Store", "Store", 3195, 1680)
+Store::Store() : Screen("Store", tr("Store"), 3195, 1680)
 {
-    StatsFrame = frame("StatsFrame", "Stats", {0, 0, 1455, 1095});
+    StatsFrame = frame("StatsFrame", tr("Stats"), {0, 0, 1455, 1095});
     WeaponLabel = label("WeaponLabel", "", {120, 240, 1215, 255}, StatsFrame);
     ArmorLabel = label("ArmorLabel", "", {120, 480, 1215, 255}, StatsFrame);
     GoldLabel = label("GoldLabel", "", {120, 720, 1215, 255}, StatsFrame);
-    Upgrade = frame("Upgrade", "Upgrade", {1560, 0, 1575, 855});
-    ArmorCheck = check("ArmorCheck", "Armor", {120, 240, 1335, 255}, Upgrade);
-    WeaponCheck = check("WeaponCheck", "Weapon", {120, 480, 975, 255}, Upgrade);
-    Cost = frame("Cost", "Cost", {1560, 960, 1575, 615});
+    Upgrade = frame("Upgrade", tr("Upgrade"), {1560, 0, 1575, 855});
+    ArmorCheck = check("ArmorCheck", tr("Armor"), {120, 240, 1335, 255}, Upgrade);
+    WeaponCheck = check("WeaponCheck", tr("Weapon"), {120, 480, 975, 255}, Upgrade);
+    Cost = frame("Cost", tr("Cost"), {1560, 960, 1575, 615});
     CostLabel = label("CostLabel", "0", {120, 240, 1335, 255}, Cost);
-    OkButton = button("OkButton", "&Ok", {120, 1200, 1335, 375});
+    OkButton = button("OkButton", tr("&Ok"), {120, 1200, 1335, 375});
     setTabOrder(
         {StatsFrame, WeaponLabel, ArmorLabel, GoldLabel, Upgrade, ArmorCheck, WeaponCheck, Cost, CostLabel, OkButton});
 
@@ -36,8 +36,10 @@ Store::Store() : Screen("Store", "Store", 3195, 1680)
 void Store::Form_Activate()
 {
     UpdateStats();
-    const QString armorText = "AC: " + ArmorClass.toText();
-    const QString weaponText = "Damage: 1-" + WeaponDamage.toText();
+    //: The armor class: the lower, the better.
+    const QString armorText = tr("AC: %1").arg(ArmorClass.toText());
+    //: The weapon deals 1 to %1 damage.
+    const QString weaponText = tr("Damage: 1-%1").arg(WeaponDamage.toText());
     GoldLabel->setCaption(GoldText.toText());
     WeaponLabel->setCaption(weaponText);
     ArmorLabel->setCaption(armorText);
@@ -50,16 +52,18 @@ QString Store::purchaseReport() const
     const bool armor = ArmorCheck->isChecked();
     if (!weapon && !armor)
         return {};
-    const QString what = weapon && armor ? "a better weapon and better armor"
-        : weapon                         ? "a better weapon"
-                                         : "better armor";
-    return "You bought " + what + ". Gold: " + Gold.toText() + ".";
+    const QString what = weapon && armor ? tr("a better weapon and better armor")
+        : weapon                         ? tr("a better weapon")
+                                         : tr("better armor");
+    //: %1 is what was bought, %2 the gold left.
+    return tr("You bought %1. Gold: %2.").arg(what, Gold.toText());
 }
 
 QString Store::statsReport() const
 {
-    return "Weapon " + WeaponLabel->text() + ". Armor " + ArmorLabel->text() + ". " + GoldLabel->text()
-        + ". Cost of what is ticked: " + CostLabel->text() + ".";
+    //: Said aloud: %1 is "Damage: 1-5", %2 "AC: 9", %3 "Gold: 100", %4 a price.
+    return tr("Weapon %1. Armor %2. %3. Cost of what is ticked: %4.")
+        .arg(WeaponLabel->text(), ArmorLabel->text(), GoldLabel->text(), CostLabel->text());
 }
 
 void Store::UpdateCost()
@@ -88,7 +92,7 @@ void Store::OkButton_Click()
             ArmorClass = ArmorClass - 1;
         Gold = Gold - Price;
     } else {
-        runtime::MsgBox("You don't have enough Gold!");
+        runtime::MsgBox(tr("You don't have enough Gold!"));
         moveTo<Town, Store>();
         return;
     }

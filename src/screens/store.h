@@ -9,6 +9,8 @@
 
 class Store : public runtime::Screen
 {
+    Q_DECLARE_TR_FUNCTIONS(Store)
+
 public:
     Store();
 

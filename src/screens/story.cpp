@@ -6,16 +6,16 @@
 
 #include "runtime/forms.h"
 
-StoryScreen::StoryScreen() : Screen("Story", "Story", 4710, 1860)
+StoryScreen::StoryScreen() : Screen("Story", tr("Story"), 4710, 1860)
 {
     Story = label("Story",
-                  "You are a knight from a far off land.  You are currently traveling back to your kingdom after "
-                  "a long war.  But on your way home you have run across a town which is  being terrorized by a "
-                  "Dragon in the mountains, a Lich in the crypts and a Giant Toad in the swamp.  The people refuse "
-                  "to open the gates to let you go home unless you defeat the creatures for them.",
+                  tr("You are a knight from a far off land.  You are currently traveling back to your kingdom after "
+                     "a long war.  But on your way home you have run across a town which is  being terrorized by a "
+                     "Dragon in the mountains, a Lich in the crypts and a Giant Toad in the swamp.  The people refuse "
+                     "to open the gates to let you go home unless you defeat the creatures for them."),
                   {0, 0, 4695, 1335});
     Story->setBorder(true);
-    OkButton = button("OkButton", "&Ok", {1680, 1440, 1335, 375});
+    OkButton = button("OkButton", tr("&Ok"), {1680, 1440, 1335, 375});
     setDefaultButton(OkButton);
     setCancelButton(OkButton);
     setTabOrder({Story, OkButton});

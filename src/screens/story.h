@@ -9,6 +9,8 @@
 // Named StoryScreen because its own label is called Story.
 class StoryScreen : public runtime::Screen
 {
+    Q_DECLARE_TR_FUNCTIONS(StoryScreen)
+
 public:
     StoryScreen();
 

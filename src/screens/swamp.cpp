@@ -15,14 +15,15 @@ using namespace ThisPublic;
 using state::Int;
 using state::Rnd;
 
-Swamp::Swamp() : WildPlace("Swamp", "Swamp", 4680, 1710, 0, 0)
+Swamp::Swamp() : WildPlace("Swamp", tr("Swamp"), 4680, 1710, 0, 0)
 {
-    ToadButton = button("ToadButton", "Fight &Toad", {1680, 1200, 1215, 375});
-    LeaveButton = button("LeaveButton", "&Leave", {120, 1200, 1095, 375});
-    Search = button("Search", "&Search", {3360, 600, 975, 375});
-    DrinkButton = button("DrinkButton", "&Drink", {3360, 120, 975, 375});
-    PoolFrame = frame("PoolFrame", "Pool", {1560, 0, 1575, 1095});
-    DescPool = label("DescPool", "Inside the swamp you see a strange pool of water.", {120, 240, 1305, 585}, PoolFrame);
+    ToadButton = button("ToadButton", tr("Fight &Toad"), {1680, 1200, 1215, 375});
+    LeaveButton = button("LeaveButton", tr("&Leave"), {120, 1200, 1095, 375});
+    Search = button("Search", tr("&Search"), {3360, 600, 975, 375});
+    DrinkButton = button("DrinkButton", tr("&Drink"), {3360, 120, 975, 375});
+    PoolFrame = frame("PoolFrame", tr("Pool"), {1560, 0, 1575, 1095});
+    DescPool
+        = label("DescPool", tr("Inside the swamp you see a strange pool of water."), {120, 240, 1305, 585}, PoolFrame);
     DescPool->setSizing(runtime::CaptionLabel::Sizing::AutoHeight);
     setDefaultButton(Search);
     setCancelButton(LeaveButton);
@@ -40,13 +41,13 @@ void Swamp::DrinkButton_Click()
 {
     DrinkRoll = Int(Rnd() * 3) + 1;
     if (DrinkRoll == 1) {
-        runtime::MsgBox("The water made you feel sick.");
+        runtime::MsgBox(tr("The water made you feel sick."));
         Health = Health - 1;
         CheckDeath();
     } else if (DrinkRoll == 2) {
-        runtime::MsgBox("The water tasted fine.");
+        runtime::MsgBox(tr("The water tasted fine."));
     } else {
-        runtime::MsgBox("The water made you feel better.");
+        runtime::MsgBox(tr("The water made you feel better."));
         if (Health == MaxHealth)
             return; // and no refresh
         Health = Health + 1;
@@ -67,12 +68,13 @@ void Swamp::Search_Click()
     else if (SearchRoll == 8 || SearchRoll == 9 || SearchRoll == 10)
         fight(SetOrc);
     else
-        runtime::MsgBox("You found nothing of interest."); // 5, 11 and 12
+        runtime::MsgBox(tr("You found nothing of interest.")); // 5, 11 and 12
 }
 
 void Swamp::ToadButton_Click()
 {
-    fightBoss(ToadDead, SetGiantToad, "The Giant Toad is allready dead."); // the game's own spelling
+    //: "allready" is a misspelling the English game keeps; do not copy it.
+    fightBoss(ToadDead, SetGiantToad, tr("The Giant Toad is allready dead."));
 }
 
 void Swamp::LevelLabel_Click()

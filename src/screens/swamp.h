@@ -9,6 +9,8 @@
 
 class Swamp : public WildPlace<Swamp>
 {
+    Q_DECLARE_TR_FUNCTIONS(Swamp)
+
 public:
     Swamp();
 

@@ -17,16 +17,16 @@ using namespace ThisPublic;
 using state::Int;
 using state::Rnd;
 
-Temple::Temple() : StatsScreen("Temple", "Temple", 2985, 2115, 0, 0)
+Temple::Temple() : StatsScreen("Temple", tr("Temple"), 2985, 2115, 0, 0)
 {
-    ExperienceFrame = frame("ExperienceFrame", "Experience", {1560, 0, 1335, 1095});
+    ExperienceFrame = frame("ExperienceFrame", tr("Experience"), {1560, 0, 1335, 1095});
     ExpLabel = label("ExpLabel", "", {120, 240, 1095, 255}, ExperienceFrame);
-    Label = label("Label", "Exp Needed:", {120, 480, 1095, 255}, ExperienceFrame);
+    Label = label("Label", tr("Exp Needed:"), {120, 480, 1095, 255}, ExperienceFrame);
     NextLabel = label("NextLabel", "", {120, 720, 1095, 255}, ExperienceFrame);
-    SaveButton = button("SaveButton", "&Save", {240, 1200, 1095, 375});
-    LoadButton = button("LoadButton", "&Load", {1680, 1200, 1095, 375});
-    LeaveButton = button("LeaveButton", "&Leave", {240, 1680, 1095, 375});
-    TrainButton = button("TrainButton", "&Train", {1680, 1680, 1095, 375});
+    SaveButton = button("SaveButton", tr("&Save"), {240, 1200, 1095, 375});
+    LoadButton = button("LoadButton", tr("&Load"), {1680, 1200, 1095, 375});
+    LeaveButton = button("LeaveButton", tr("&Leave"), {240, 1680, 1095, 375});
+    TrainButton = button("TrainButton", tr("&Train"), {1680, 1680, 1095, 375});
     setCancelButton(LeaveButton);
     setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, ExperienceFrame, SaveButton, LoadButton, TrainButton,
                  LeaveButton, ExpLabel, Label, NextLabel});
@@ -47,20 +47,20 @@ void Temple::RefreshForm()
 
 QString Temple::statsReport() const
 {
-    return StatsScreen::statsReport() + " Experience: " + ExpLabel->text() + ". Experience needed: " + NextLabel->text()
-        + ".";
+    return StatsScreen::statsReport() + QLatin1Char(' ')
+        + tr("Experience: %1. Experience needed: %2.").arg(ExpLabel->text(), NextLabel->text());
 }
 
 void Temple::TrainButton_Click()
 {
     if (ExpNeeded > Experience) {
-        runtime::MsgBox("You need more experience!");
+        runtime::MsgBox(tr("You need more experience!"));
         return;
     }
     Level = Level + 1;
     MaxHealth = (MaxHealth + Int(Rnd() * 10)) + 5;
     Thac0 = Thac0 - 1;
-    runtime::announce("You are now level " + Level.toText() + ".");
+    runtime::announce(tr("You are now level %1.").arg(Level.toText()));
 }
 
 void Temple::LoadButton_Click()
@@ -72,7 +72,7 @@ void Temple::LoadButton_Click()
 void Temple::SaveButton_Click()
 {
     if (SaveOrExplain())
-        runtime::announce("The game was saved.");
+        runtime::announce(tr("The game was saved."));
 }
 
 void Temple::LeaveButton_Click()

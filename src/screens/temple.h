@@ -9,6 +9,8 @@
 
 class Temple : public StatsScreen
 {
+    Q_DECLARE_TR_FUNCTIONS(Temple)
+
 public:
     Temple();
 

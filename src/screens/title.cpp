@@ -18,13 +18,13 @@ TitleScreen::TitleScreen() : Screen("Title", "Morvath", 4035, 1500)
     Title = label("Title", "Morvath", {120, 120, 3735, 675});
     Title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Title->setFont(QFont(QStringLiteral("MS Sans Serif"), 18, QFont::Normal));
-    NewButton = button("NewButton", "New Game", {120, 960, 1095, 375});
-    LoadButton = button("LoadButton", "Load Game", {1440, 960, 1095, 375});
-    StoryButton = button("StoryButton", "Story", {2760, 960, 1095, 375});
-    mnuFile = menu("mnuFile", "&File");
-    mnuFileQuit = menuItem(mnuFile, "mnuFileQuit", "&Quit");
-    mnuHelp = menu("mnuHelp", "&Help");
-    mnuHelpAbout = menuItem(mnuHelp, "mnuHelpAbout", "&About...");
+    NewButton = button("NewButton", tr("New Game"), {120, 960, 1095, 375});
+    LoadButton = button("LoadButton", tr("Load Game"), {1440, 960, 1095, 375});
+    StoryButton = button("StoryButton", tr("Story"), {2760, 960, 1095, 375});
+    mnuFile = menu("mnuFile", tr("&File"));
+    mnuFileQuit = menuItem(mnuFile, "mnuFileQuit", tr("&Quit"));
+    mnuHelp = menu("mnuHelp", tr("&Help"));
+    mnuHelpAbout = menuItem(mnuHelp, "mnuHelpAbout", tr("&About..."));
     setTabOrder({Title, NewButton, LoadButton, StoryButton});
 
     onClick(NewButton, [this] { NewButton_Click(); });

@@ -9,6 +9,8 @@
 // Named TitleScreen because its own big label is called Title.
 class TitleScreen : public runtime::Screen
 {
+    Q_DECLARE_TR_FUNCTIONS(TitleScreen)
+
 public:
     TitleScreen();
 

@@ -11,14 +11,14 @@
 #include "screens/where.h"
 #include "state/thispublic.h"
 
-Town::Town() : StatsScreen("Town", "Town", 4155, 1350, 120, 120)
+Town::Town() : StatsScreen("Town", tr("Town"), 4155, 1350, 120, 120)
 {
-    StoreButton = button("StoreButton", "&Store", {1680, 240, 1095, 375});
-    LeaveButton = button("LeaveButton", "&Leave", {1680, 720, 1095, 375});
-    TempleButton = button("TempleButton", "&Temple", {2880, 240, 1095, 375});
-    InnButton = button("InnButton", "&Inn", {2880, 720, 1095, 375});
-    mnuFile = menu("mnuFile", "&File");
-    mnuFileQuit = menuItem(mnuFile, "mnuFileQuit", "&Quit");
+    StoreButton = button("StoreButton", tr("&Store"), {1680, 240, 1095, 375});
+    LeaveButton = button("LeaveButton", tr("&Leave"), {1680, 720, 1095, 375});
+    TempleButton = button("TempleButton", tr("&Temple"), {2880, 240, 1095, 375});
+    InnButton = button("InnButton", tr("&Inn"), {2880, 720, 1095, 375});
+    mnuFile = menu("mnuFile", tr("&File"));
+    mnuFileQuit = menuItem(mnuFile, "mnuFileQuit", tr("&Quit"));
     setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, InnButton, TempleButton, StoreButton, LeaveButton});
 
     onClick(StoreButton, [this] { StoreButton_Click(); });

@@ -8,6 +8,8 @@
 
 class Town : public StatsScreen
 {
+    Q_DECLARE_TR_FUNCTIONS(Town)
+
 public:
     Town();
 

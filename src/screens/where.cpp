@@ -10,14 +10,14 @@
 #include "screens/swamp.h"
 #include "screens/town.h"
 
-Where::Where() : Screen("Where", "Where shall you go?", 2610, 1215)
+Where::Where() : Screen("Where", tr("Where shall you go?"), 2610, 1215)
 {
-    QWidget *places = optionGroup("Where shall you go?"); // read as the options' group name
-    TownOption = option("TownOption", "Town", {120, 120, 1215, 255}, places);
-    SwampOption = option("SwampOption", "Swamp", {120, 360, 1215, 255}, places);
-    CryptOption = option("CryptOption", "Crypt", {120, 600, 1215, 255}, places);
-    MountainOption = option("MountainOption", "Mountain", {120, 840, 1215, 255}, places);
-    GoButton = button("GoButton", "&Go", {1560, 120, 975, 375});
+    QWidget *places = optionGroup(tr("Where shall you go?")); // read as the options' group name
+    TownOption = option("TownOption", tr("Town"), {120, 120, 1215, 255}, places);
+    SwampOption = option("SwampOption", tr("Swamp"), {120, 360, 1215, 255}, places);
+    CryptOption = option("CryptOption", tr("Crypt"), {120, 600, 1215, 255}, places);
+    MountainOption = option("MountainOption", tr("Mountain"), {120, 840, 1215, 255}, places);
+    GoButton = button("GoButton", tr("&Go"), {1560, 120, 975, 375});
     setDefaultButton(GoButton);
     setTabOrder({TownOption, SwampOption, CryptOption, MountainOption, GoButton});
 

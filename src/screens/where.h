@@ -8,6 +8,8 @@
 
 class Where : public runtime::Screen
 {
+    Q_DECLARE_TR_FUNCTIONS(Where)
+
 public:
     Where();
 

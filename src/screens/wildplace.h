@@ -34,11 +34,11 @@ protected:
     }
 
     // A boss is fought only while its flag says it lives.
-    static void fightBoss(const StatValue &bossDead, void (*setBoss)(), const char *deadMessage)
+    static void fightBoss(const StatValue &bossDead, void (*setBoss)(), const QString &deadMessage)
     {
         if (bossDead == StatValue::boolean(false))
             fight(setBoss);
         else
-            runtime::MsgBox(QString::fromLatin1(deadMessage));
+            runtime::MsgBox(deadMessage);
     }
 };

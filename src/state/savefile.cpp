@@ -8,6 +8,7 @@
 #include "state/savefile.h"
 #include "state/thispublic.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -149,9 +150,9 @@ bool writeSave(QSaveFile &file, SavedFile *old)
 
 } // namespace
 
-const char *const NoSavedGameMessage = "There is no saved game.";
-const char *const DamagedSaveMessage = "The saved game is damaged and was not loaded.";
-const char *const SaveFailedMessage = "The game could not be saved.";
+const char *const NoSavedGameMessage = QT_TRANSLATE_NOOP("ThisPublic", "There is no saved game.");
+const char *const DamagedSaveMessage = QT_TRANSLATE_NOOP("ThisPublic", "The saved game is damaged and was not loaded.");
+const char *const SaveFailedMessage = QT_TRANSLATE_NOOP("ThisPublic", "The game could not be saved.");
 
 LoadResult LoadGame()
 {

@@ -6,6 +6,8 @@
 
 #include "state/programend.h"
 
+#include <QCoreApplication>
+
 namespace ThisPublic {
 
 StatValue ArmorClass;
@@ -30,12 +32,18 @@ StatValue MonThac0;
 StatValue MonDamage;
 StatValue WeaponDamage;
 
+QString HealthLine()
+{
+    // The maximum comes first: "Health: 10/7" is 7 out of 10.
+    //: %1 is the most health there can be, %2 the health now.
+    return QCoreApplication::translate("ThisPublic", "Health: %1/%2").arg(MaxHealth.toText(), Health.toText());
+}
+
 void UpdateStats()
 {
-    GoldText = "Gold: " + Gold.toText();
-    LevelText = "Level: " + Level.toText();
-    // The maximum comes first: "Health: 10/7" is 7 out of 10.
-    HealthText = "Health: " + MaxHealth.toText() + "/" + Health.toText();
+    GoldText = QCoreApplication::translate("ThisPublic", "Gold: %1").arg(Gold.toText());
+    LevelText = QCoreApplication::translate("ThisPublic", "Level: %1").arg(Level.toText());
+    HealthText = HealthLine();
 }
 
 void NewGame()

@@ -32,6 +32,8 @@ extern StatValue MonDamage;
 extern StatValue WeaponDamage;
 
 void UpdateStats();
+// The health line as the Stats frame shows it, maximum first: "Health: 10/7".
+QString HealthLine();
 void NewGame();
 void QuitGame();
 

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvath developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Every translation is complete and up to date: lupdate, run on the source as the
+# update_translations target runs it, changes no committed .ts file, and lrelease finds every
+# text translated. A text added to the game without its translations fails here.
+# Usage: translations_test.sh LUPDATE LRELEASE SOURCE_DIR
+set -euo pipefail
+lupdate="$1" lrelease="$2" source="$3"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+shopt -s nullglob
+ts_files=("$source"/translations/morvath_*.ts)
+[ ${#ts_files[@]} -gt 0 ] || fail "no translations in $source/translations"
+sources=("$source"/src/state/*.{cpp,h} "$source"/src/runtime/*.{cpp,h} "$source"/src/screens/*.{cpp,h})
+for ts in "${ts_files[@]}"; do
+  cp "$ts" "$scratch/"
+  copy="$scratch/$(basename "$ts")"
+  "$lupdate" -silent -locations none -no-obsolete "${sources[@]}" -ts "$copy" >"$scratch/lupdate.log" 2>&1 ||
+    fail "lupdate: $(cat "$scratch/lupdate.log")"
+  cmp -s "$ts" "$copy" || fail "$(basename "$ts") is out of date with the source: build the update_translations target
+$(diff "$ts" "$copy" | head -n 20)"
+  report="$("$lrelease" "$copy" -qm "$scratch/out.qm" 2>&1)" || fail "lrelease: $report"
+  grep -q ' 0 unfinished)' <<<"$report" || fail "$(basename "$ts") has unfinished translations: $report"
+  ! grep -qi 'untranslated\|ignored' <<<"$report" || fail "$(basename "$ts") leaves texts untranslated: $report"
+  echo "$(basename "$ts"): $(grep -o 'Generated.*' <<<"$report")"
+done

@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The game in the player's language: which one it picks, what it does with names it does not
+// know or files it cannot read, and a short game played in German.
+#include "support.h"
+
+#include "runtime/language.h"
+#include "screens/combatform.h"
+#include "screens/crypt.h"
+#include "screens/title.h"
+#include "screens/town.h"
+#include "screens/where.h"
+#include "state/rnd.h"
+#include "state/thispublic.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace ThisPublic;
+
+namespace {
+
+// The text Qt's message box gives its OK button, in the language Qt now speaks.
+QString qtsOwnOk()
+{
+    return QCoreApplication::translate("QPlatformTheme", "OK");
+}
+
+} // namespace
+
+class TestLanguage : public GameTest
+{
+    Q_OBJECT
+
+private slots:
+    void theGameHasItsThreeTranslations() { QCOMPARE(runtime::translatedLanguages(), QStringList({"de", "es", "fr"})); }
+
+    // clang-format off
+    void theFirstLanguageTheGameSpeaksIsChosen_data()
+    {
+        QTest::addColumn<QStringList>("players");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("German") << QStringList{"de-DE"} << "de";
+        QTest::newRow("French of Canada") << QStringList{"fr-CA"} << "fr";
+        QTest::newRow("Spanish, as a locale name") << QStringList{"es_MX.UTF-8"} << "es";
+        QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en";
+        QTest::newRow("Italian, then French") << QStringList{"it-IT", "fr-FR"} << "fr";
+        QTest::newRow("only Italian") << QStringList{"it-IT"} << "en";
+        QTest::newRow("none") << QStringList{} << "en";
+        QTest::newRow("the C locale") << QStringList{"C"} << "en";
+        QTest::newRow("malformed") << QStringList{"!!@@..__", ""} << "en";
+    }
+    // clang-format on
+
+    void theFirstLanguageTheGameSpeaksIsChosen()
+    {
+        QFETCH(QStringList, players);
+        QFETCH(QString, chosen);
+        QCOMPARE(runtime::chooseLanguage(players), chosen);
+    }
+
+    // clang-format off
+    void theDesktopsLanguageComesFromTheEnvironment_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("storeButton");
+        QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de" << "&Laden";
+        QTest::newRow("LANGUAGE before LANG") << QStringList{"LANGUAGE=fr:de", "LANG=de_DE.UTF-8"} << "fr" << "&Boutique";
+        QTest::newRow("LC_ALL before LANG") << QStringList{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"} << "es" << "&Tienda";
+        QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LANG=de_DE.UTF-8"} << "fr" << "&Boutique";
+        QTest::newRow("a language without translation") << QStringList{"LANG=it_IT.UTF-8"} << "en" << "&Store";
+        QTest::newRow("a malformed LANG") << QStringList{"LANG=@@de!!_.."} << "en" << "&Store";
+        QTest::newRow("the C locale") << QStringList{"LANG=C"} << "en" << "&Store";
+        QTest::newRow("nothing set") << QStringList{} << "en" << "&Store";
+    }
+    // clang-format on
+
+    void theDesktopsLanguageComesFromTheEnvironment()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, language);
+        QFETCH(QString, storeButton);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            env.remove(name);
+        for (const QString &setting : environment)
+            env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(MORVATH_LANGUAGE_PROBE, QStringList{});
+        QVERIFY(probe.waitForFinished(30000));
+        QCOMPARE(probe.exitCode(), 0);
+        const QStringList said = QString::fromUtf8(probe.readAllStandardOutput()).split('\n');
+        QCOMPARE(said.value(0), language);
+        QCOMPARE(said.value(1), storeButton);
+    }
+
+    void englishIsTheGamesOwnWithNoTranslationLoaded()
+    {
+        QCOMPARE(runtime::useLanguage("de"), QStringLiteral("de"));
+        QCOMPARE(runtime::useLanguage("en"), QStringLiteral("en"));
+        QCOMPARE(runtime::useLanguage("it"), QStringLiteral("en"));
+        Form<Town>().Show();
+        QCOMPARE(Form<Town>()->StoreButton->text(), QStringLiteral("&Store"));
+        QCOMPARE(Form<Town>()->windowTitle(), QStringLiteral("Town"));
+        QCOMPARE(qtsOwnOk(), QStringLiteral("OK"));
+    }
+
+    // Qt's own texts come from the system's files, which may be missing or damaged.
+    void qtsOwnTextsFollowWhereTheSystemHasThem()
+    {
+        const QString system = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(system + "/qtbase_es.qm"))
+            QSKIP("Qt's own translations are not installed (qt6-translations-l10n)");
+        QCOMPARE(runtime::useLanguage("es"), QStringLiteral("es"));
+        QCOMPARE(qtsOwnOk(), QStringLiteral("Aceptar"));
+    }
+
+    void aMissingOrDamagedQtTranslationLeavesQtInEnglish_data()
+    {
+        QTest::addColumn<int>("keptBytes"); // of the system's file; -1: no file at all
+        QTest::newRow("missing") << -1;
+        QTest::newRow("empty") << 0;
+        QTest::newRow("cut after the header") << 20;
+        QTest::newRow("cut in half") << 50000;
+    }
+
+    void aMissingOrDamagedQtTranslationLeavesQtInEnglish()
+    {
+        QFETCH(int, keptBytes);
+        QTemporaryDir folder;
+        if (keptBytes >= 0) {
+            QFile whole(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm");
+            QByteArray bytes = whole.open(QIODevice::ReadOnly) ? whole.readAll() : QByteArray(100000, 'x');
+            QFile cut(folder.filePath("qtbase_es.qm"));
+            QVERIFY(cut.open(QIODevice::WriteOnly));
+            cut.write(bytes.left(keptBytes));
+        }
+        QCOMPARE(runtime::useLanguage("es", folder.path()), QStringLiteral("es"));
+        QCOMPARE(qtsOwnOk(), QStringLiteral("OK"));
+        Form<Town>().Show();
+        QCOMPARE(Form<Town>()->StoreButton->text(), QStringLiteral("&Tienda")); // the game's own still loads
+    }
+
+    // Title, Town, the chooser, the Crypt, a fight to the kill and back to the Town.
+    void aShortGameInGerman()
+    {
+        runtime::useLanguage("de");
+        Form<TitleScreen>().Show();
+        QCOMPARE(Form<TitleScreen>()->NewButton->text(), QStringLiteral("Neues Spiel"));
+        click(Form<TitleScreen>()->NewButton);
+
+        QCOMPARE(Form<Town>()->windowTitle(), QStringLiteral("Stadt"));
+        QCOMPARE(statLines(Form<Town>().get()), QStringList({"Stufe: 1", "Leben: 10/10", "Gold: 100"}));
+        QCOMPARE(Form<Town>()->InnButton->text(), QStringLiteral("&Gasthaus"));
+        click(Form<Town>()->LeaveButton);
+
+        QCOMPARE(Form<Where>()->windowTitle(), QStringLiteral("Wohin willst du gehen?"));
+        QCOMPARE(Form<Where>()->CryptOption->text(), QStringLiteral("Gruft"));
+        click(Form<Where>()->CryptOption);
+        click(Form<Where>()->GoButton);
+
+        QCOMPARE(Form<Crypt>()->windowTitle(), QStringLiteral("Gruft"));
+        QCOMPARE(Form<Crypt>()->OpenButton->text(), QStringLiteral("Sarg ö&ffnen"));
+        QStringList roundOne;
+        duringModal("CombatForm", [&](runtime::Screen &) {
+            QCOMPARE(Form<CombatForm>()->windowTitle(), QStringLiteral("Begegnung"));
+            QCOMPARE(Form<CombatForm>()->MonLabel->text(), QStringLiteral("Kreatur: Skelett"));
+            state::injectDraws({0.0f, 0.0f}); // both miss
+            click(Form<CombatForm>()->AttackButton);
+            roundOne << Form<CombatForm>()->CharHit->text() << Form<CombatForm>()->MonHit->text();
+            state::injectDraws({0.99f, 0.99f}); // a hit of 4 against 1 health
+            click(Form<CombatForm>()->AttackButton);
+        });
+        state::injectDraws({0.75f, 0.0f, 0.5f}); // a search that meets a Skeleton of health 1
+        click(Form<Crypt>()->SearchButton);
+        QCOMPARE(modalsLeft(), 0);
+        QCOMPARE(roundOne, QStringList({"Du verfehlst.", "Du wirst verfehlt."}));
+        QCOMPARE(messages, QStringList{"Du hast das Skelett getötet."});
+
+        click(Form<Crypt>()->LeaveButton);
+        click(Form<Where>()->TownOption);
+        click(Form<Where>()->GoButton);
+        QVERIFY(Form<Town>().Visible());
+        QCOMPARE(Form<Town>()->GoldLabel->text(), QStringLiteral("Gold: ") + (Gold.toText()));
+        QVERIFY(Gold > 100);
+    }
+};
+
+MORVATH_TEST_MAIN(TestLanguage)
+#include "tst_language.moc"

@@ -1,0 +1,759 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>About</name>
+    <message>
+        <source>About this really bad game...</source>
+        <translation>Acerca de este juego tan malo...</translation>
+    </message>
+    <message>
+        <source>Morvath Version .01</source>
+        <translation>Morvath versión .01</translation>
+    </message>
+    <message>
+        <source>This game was the bad idea of: the Morvath developers</source>
+        <translation>Mala idea original de: los desarrolladores de Morvath</translation>
+    </message>
+    <message>
+        <source>This game was also made by that same person.</source>
+        <translation>Y lo hizo también esa misma persona.</translation>
+    </message>
+    <message>
+        <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
+        <translation>Si tienes sugerencias, comentarios o solo quieres ponerme verde por hacer este juego, dirígete a: el gestor de incidencias del proyecto</translation>
+    </message>
+    <message>
+        <source>Oh, and thank you for actually reading this and for playing the game.</source>
+        <translation>Ah, y gracias por leer esto de verdad y por jugar.</translation>
+    </message>
+    <message>
+        <source>Made with C++ and Qt</source>
+        <translation>Hecho con C++ y Qt</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CombatForm</name>
+    <message>
+        <source>Encounter</source>
+        <translation>Encuentro</translation>
+    </message>
+    <message>
+        <source>&amp;Attack</source>
+        <translation>&amp;Atacar</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Huir</translation>
+    </message>
+    <message>
+        <source>Creatrue: %1</source>
+        <extracomment>The monster&apos;s name follows. &quot;Creatrue&quot; is a misspelling the English game keeps; do not copy it.</extracomment>
+        <translation>Criatura: %1</translation>
+    </message>
+    <message>
+        <source>You miss.</source>
+        <translation>Fallas.</translation>
+    </message>
+    <message>
+        <source>You have killed the %1.</source>
+        <extracomment>%1 is the monster as the one killed, with its article (&quot;the Orc&quot;).</extracomment>
+        <translation>Has matado %1.</translation>
+    </message>
+    <message>
+        <source>You hit.</source>
+        <translation>Aciertas.</translation>
+    </message>
+    <message>
+        <source>You have escaped.</source>
+        <translation>Has escapado.</translation>
+    </message>
+    <message>
+        <source>You fail to run.</source>
+        <translation>No logras huir.</translation>
+    </message>
+    <message>
+        <source>You are missed.</source>
+        <translation>No te alcanza.</translation>
+    </message>
+    <message>
+        <source>You have been killed by the %1.</source>
+        <extracomment>%1 is the monster as the killer, with its article (&quot;the Orc&quot;).</extracomment>
+        <translation>Te ha matado %1.</translation>
+    </message>
+    <message>
+        <source>You are hit.</source>
+        <translation>Te alcanza.</translation>
+    </message>
+</context>
+<context>
+    <name>Crypt</name>
+    <message>
+        <source>Crypt</source>
+        <translation>Cripta</translation>
+    </message>
+    <message>
+        <source>Fight &amp;Lich</source>
+        <translation>Contra el &amp;liche</translation>
+    </message>
+    <message>
+        <source>&amp;Open Coffin</source>
+        <translation>Abrir &amp;ataúd</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>You found %1.</source>
+        <translation>Has encontrado %1.</translation>
+    </message>
+    <message>
+        <source>You found nothing of interest.</source>
+        <translation>No has encontrado nada interesante.</translation>
+    </message>
+    <message>
+        <source>The coffin was trapped and you lost %1 health.</source>
+        <translation>El ataúd tenía una trampa y pierdes %1 de salud.</translation>
+    </message>
+    <message>
+        <source>Inside the coffin was a skeleton<byte value="xd"/>who rises and attacks you.</source>
+        <extracomment>The box shows two lines, broken at <byte value="xd"/>.</extracomment>
+        <translation>Dentro del ataúd había un esqueleto<byte value="xd"/>que se levanta y te ataca.</translation>
+    </message>
+    <message>
+        <source>The coffin was empty.</source>
+        <translation>El ataúd estaba vacío.</translation>
+    </message>
+    <message>
+        <source>The Lich is allready dead.</source>
+        <extracomment>&quot;allready&quot; is a misspelling the English game keeps; do not copy it.</extracomment>
+        <translation>El liche ya está muerto.</translation>
+    </message>
+</context>
+<context>
+    <name>Death</name>
+    <message>
+        <source>You have died.</source>
+        <translation>Has muerto.</translation>
+    </message>
+</context>
+<context>
+    <name>EndForm</name>
+    <message>
+        <source>The End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>After defeating the three creatures and returning to the town.  The people finally open the gates and let you continue your journey back home.</source>
+        <translation>Derrotadas las tres criaturas, vuelves a la ciudad. Por fin abren las puertas y te dejan seguir tu viaje de vuelta a casa.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>GameOver</name>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>You have died and your quest is a failure.</source>
+        <translation>Has muerto y tu misión ha fracasado.</translation>
+    </message>
+    <message>
+        <source>Re&amp;store</source>
+        <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>Inn</name>
+    <message>
+        <source>You have killed the %1.</source>
+        <extracomment>%1 is &quot;Dragon&quot;, &quot;Lich&quot; or &quot;Toad&quot; as translated here, with its article.</extracomment>
+        <translation>Has matado %1.</translation>
+    </message>
+    <message>
+        <source>You must kill the %1.</source>
+        <translation>Debes matar %1.</translation>
+    </message>
+    <message>
+        <source>Inn</source>
+        <translation>Posada</translation>
+    </message>
+    <message>
+        <source>Rest?</source>
+        <translation>¿Descansar?</translation>
+    </message>
+    <message>
+        <source>10 Gp/night</source>
+        <extracomment>Gold pieces a night.</extracomment>
+        <translation>10 mo/noche</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Quest Status</source>
+        <translation>Estado de la misión</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Go &amp;Home</source>
+        <translation>Volver a &amp;casa</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <extracomment>The quest&apos;s creatures, with the article the quest lines need.</extracomment>
+        <translation>al dragón</translation>
+    </message>
+    <message>
+        <source>Lich</source>
+        <translation>al liche</translation>
+    </message>
+    <message>
+        <source>Toad</source>
+        <translation>al sapo</translation>
+    </message>
+    <message>
+        <source>A rest costs %1.</source>
+        <translation>Descansar cuesta %1.</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enough Gold!</source>
+        <translation>¡No tienes suficiente oro!</translation>
+    </message>
+    <message>
+        <source>You rest for the night. Health: %1. Gold: %2.</source>
+        <translation>Descansas una noche. Salud: %1. Oro: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Monster</name>
+    <message>
+        <source>Orc</source>
+        <comment>alone</comment>
+        <translation>Orco</translation>
+    </message>
+    <message>
+        <source>Orc</source>
+        <comment>the one killed, with its article</comment>
+        <translation>al orco</translation>
+    </message>
+    <message>
+        <source>Orc</source>
+        <comment>the killer, with its article</comment>
+        <translation>el orco</translation>
+    </message>
+    <message>
+        <source>Troll</source>
+        <comment>alone</comment>
+        <translation>Trol</translation>
+    </message>
+    <message>
+        <source>Troll</source>
+        <comment>the one killed, with its article</comment>
+        <translation>al trol</translation>
+    </message>
+    <message>
+        <source>Troll</source>
+        <comment>the killer, with its article</comment>
+        <translation>el trol</translation>
+    </message>
+    <message>
+        <source>Zombie</source>
+        <comment>alone</comment>
+        <translation>Zombi</translation>
+    </message>
+    <message>
+        <source>Zombie</source>
+        <comment>the one killed, with its article</comment>
+        <translation>al zombi</translation>
+    </message>
+    <message>
+        <source>Zombie</source>
+        <comment>the killer, with its article</comment>
+        <translation>el zombi</translation>
+    </message>
+    <message>
+        <source>Giant Toad</source>
+        <comment>alone</comment>
+        <translation>Sapo gigante</translation>
+    </message>
+    <message>
+        <source>Giant Toad</source>
+        <comment>the one killed, with its article</comment>
+        <translation>al sapo gigante</translation>
+    </message>
+    <message>
+        <source>Giant Toad</source>
+        <comment>the killer, with its article</comment>
+        <translation>el sapo gigante</translation>
+    </message>
+    <message>
+        <source>Lich</source>
+        <comment>alone</comment>
+        <translation>Liche</translation>
+    </message>
+    <message>
+        <source>Lich</source>
+        <comment>the one killed, with its article</comment>
+        <translation>al liche</translation>
+    </message>
+    <message>
+        <source>Lich</source>
+        <comment>the killer, with its article</comment>
+        <translation>el liche</translation>
+    </message>
+    <message>
+        <source>Red Dragon</source>
+        <comment>alone</comment>
+        <translation>Dragón rojo</translation>
+    </message>
+    <message>
+        <source>Red Dragon</source>
+        <comment>the one killed, with its article</comment>
+        <translation>al dragón rojo</translation>
+    </message>
+    <message>
+        <source>Red Dragon</source>
+        <comment>the killer, with its article</comment>
+        <translation>el dragón rojo</translation>
+    </message>
+    <message>
+        <source>Mad Dwarf</source>
+        <comment>alone</comment>
+        <translation>Enano loco</translation>
+    </message>
+    <message>
+        <source>Mad Dwarf</source>
+        <comment>the one killed, with its article</comment>
+        <translation>al enano loco</translation>
+    </message>
+    <message>
+        <source>Mad Dwarf</source>
+        <comment>the killer, with its article</comment>
+        <translation>el enano loco</translation>
+    </message>
+    <message>
+        <source>Bat</source>
+        <comment>alone</comment>
+        <translation>Murciélago</translation>
+    </message>
+    <message>
+        <source>Bat</source>
+        <comment>the one killed, with its article</comment>
+        <translation>al murciélago</translation>
+    </message>
+    <message>
+        <source>Bat</source>
+        <comment>the killer, with its article</comment>
+        <translation>el murciélago</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <comment>alone</comment>
+        <translation>Esqueleto</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <comment>the one killed, with its article</comment>
+        <translation>al esqueleto</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <comment>the killer, with its article</comment>
+        <translation>el esqueleto</translation>
+    </message>
+    <message>
+        <source>Goblin</source>
+        <comment>alone</comment>
+        <translation>Trasgo</translation>
+    </message>
+    <message>
+        <source>Goblin</source>
+        <comment>the one killed, with its article</comment>
+        <translation>al trasgo</translation>
+    </message>
+    <message>
+        <source>Goblin</source>
+        <comment>the killer, with its article</comment>
+        <translation>el trasgo</translation>
+    </message>
+</context>
+<context>
+    <name>Mountain</name>
+    <message>
+        <source>Mountain</source>
+        <translation>Montaña</translation>
+    </message>
+    <message>
+        <source>&amp;Mine Cave</source>
+        <translation>Ir a la &amp;mina</translation>
+    </message>
+    <message>
+        <source>Fight &amp;Dragon</source>
+        <translation>Contra el &amp;dragón</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>You find nothing of interest.</source>
+        <translation>No encuentras nada interesante.</translation>
+    </message>
+    <message>
+        <source>You found 1,000 Gold!</source>
+        <translation>¡Has encontrado 1000 monedas de oro!</translation>
+    </message>
+    <message>
+        <source>You die in a cavein.</source>
+        <extracomment>&quot;cavein&quot; is how the English game spells a cave-in; do not copy it.</extracomment>
+        <translation>Mueres en un derrumbe.</translation>
+    </message>
+    <message>
+        <source>You find nothing in the mines.</source>
+        <translation>No encuentras nada en las minas.</translation>
+    </message>
+</context>
+<context>
+    <name>StatsScreen</name>
+    <message>
+        <source>Stats</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Health: %1 of %2</source>
+        <translation>Salud: %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>Store</source>
+        <translation>Tienda</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mejorar</translation>
+    </message>
+    <message>
+        <source>Armor</source>
+        <translation>Armadura</translation>
+    </message>
+    <message>
+        <source>Weapon</source>
+        <translation>Arma</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>AC: %1</source>
+        <extracomment>The armor class: the lower, the better.</extracomment>
+        <translation>CA: %1</translation>
+    </message>
+    <message>
+        <source>Damage: 1-%1</source>
+        <extracomment>The weapon deals 1 to %1 damage.</extracomment>
+        <translation>Daño: 1-%1</translation>
+    </message>
+    <message>
+        <source>a better weapon and better armor</source>
+        <translation>un arma mejor y una armadura mejor</translation>
+    </message>
+    <message>
+        <source>a better weapon</source>
+        <translation>un arma mejor</translation>
+    </message>
+    <message>
+        <source>better armor</source>
+        <translation>una armadura mejor</translation>
+    </message>
+    <message>
+        <source>You bought %1. Gold: %2.</source>
+        <extracomment>%1 is what was bought, %2 the gold left.</extracomment>
+        <translation>Has comprado %1. Oro: %2.</translation>
+    </message>
+    <message>
+        <source>Weapon %1. Armor %2. %3. Cost of what is ticked: %4.</source>
+        <extracomment>Said aloud: %1 is &quot;Damage: 1-5&quot;, %2 &quot;AC: 9&quot;, %3 &quot;Gold: 100&quot;, %4 a price.</extracomment>
+        <translation>Arma %1. Armadura %2. %3. Precio de lo marcado: %4.</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enough Gold!</source>
+        <translation>¡No tienes suficiente oro!</translation>
+    </message>
+</context>
+<context>
+    <name>StoryScreen</name>
+    <message>
+        <source>Story</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>You are a knight from a far off land.  You are currently traveling back to your kingdom after a long war.  But on your way home you have run across a town which is  being terrorized by a Dragon in the mountains, a Lich in the crypts and a Giant Toad in the swamp.  The people refuse to open the gates to let you go home unless you defeat the creatures for them.</source>
+        <translation>Eres un caballero de una tierra lejana. Tras una larga guerra, vuelves a tu reino. Pero de camino a casa has dado con una ciudad aterrorizada por un dragón en las montañas, un liche en las criptas y un sapo gigante en el pantano. Sus gentes se niegan a abrirte las puertas para volver a casa hasta que derrotes a esas criaturas por ellos.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Swamp</name>
+    <message>
+        <source>Swamp</source>
+        <translation>Pantano</translation>
+    </message>
+    <message>
+        <source>Fight &amp;Toad</source>
+        <translation>&amp;Contra el sapo</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Drink</source>
+        <translation>B&amp;eber</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Charca</translation>
+    </message>
+    <message>
+        <source>Inside the swamp you see a strange pool of water.</source>
+        <translation>En el pantano ves una extraña charca.</translation>
+    </message>
+    <message>
+        <source>The water made you feel sick.</source>
+        <translation>El agua te ha sentado mal.</translation>
+    </message>
+    <message>
+        <source>The water tasted fine.</source>
+        <translation>El agua sabía bien.</translation>
+    </message>
+    <message>
+        <source>The water made you feel better.</source>
+        <translation>El agua te ha sentado bien.</translation>
+    </message>
+    <message>
+        <source>You found nothing of interest.</source>
+        <translation>No has encontrado nada interesante.</translation>
+    </message>
+    <message>
+        <source>The Giant Toad is allready dead.</source>
+        <extracomment>&quot;allready&quot; is a misspelling the English game keeps; do not copy it.</extracomment>
+        <translation>El sapo gigante ya está muerto.</translation>
+    </message>
+</context>
+<context>
+    <name>Temple</name>
+    <message>
+        <source>Temple</source>
+        <translation>Templo</translation>
+    </message>
+    <message>
+        <source>Experience</source>
+        <translation>Experiencia</translation>
+    </message>
+    <message>
+        <source>Exp Needed:</source>
+        <translation>Necesaria:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Train</source>
+        <translation>&amp;Entrenar</translation>
+    </message>
+    <message>
+        <source>Experience: %1. Experience needed: %2.</source>
+        <translation>Experiencia: %1. Experiencia necesaria: %2.</translation>
+    </message>
+    <message>
+        <source>You need more experience!</source>
+        <translation>¡Necesitas más experiencia!</translation>
+    </message>
+    <message>
+        <source>You are now level %1.</source>
+        <translation>Ahora eres de nivel %1.</translation>
+    </message>
+    <message>
+        <source>The game was saved.</source>
+        <translation>La partida se ha guardado.</translation>
+    </message>
+</context>
+<context>
+    <name>ThisPublic</name>
+    <message>
+        <source>There is no saved game.</source>
+        <translation>No hay ninguna partida guardada.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged and was not loaded.</source>
+        <translation>La partida guardada está dañada y no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved.</source>
+        <translation>No se ha podido guardar la partida.</translation>
+    </message>
+    <message>
+        <source>Health: %1/%2</source>
+        <extracomment>%1 is the most health there can be, %2 the health now.</extracomment>
+        <translation>Salud: %1/%2</translation>
+    </message>
+    <message>
+        <source>Gold: %1</source>
+        <translation>Oro: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Nivel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TitleScreen</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Cargar partida</translation>
+    </message>
+    <message>
+        <source>Story</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+</context>
+<context>
+    <name>Town</name>
+    <message>
+        <source>Town</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>&amp;Store</source>
+        <translation>&amp;Tienda</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Temple</source>
+        <translation>T&amp;emplo</translation>
+    </message>
+    <message>
+        <source>&amp;Inn</source>
+        <translation>&amp;Posada</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>Where</name>
+    <message>
+        <source>Where shall you go?</source>
+        <translation>¿Adónde irás?</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Swamp</source>
+        <translation>Pantano</translation>
+    </message>
+    <message>
+        <source>Crypt</source>
+        <translation>Cripta</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montaña</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Ir</translation>
+    </message>
+</context>
+</TS>
