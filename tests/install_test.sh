@@ -28,6 +28,16 @@ desktop-file-validate "$prefix/share/applications/org.morvath.Morvath.desktop" |
 # Qt's X11 class is the executable's name with a capital: desktops match windows to the entry by it.
 grep -qx 'StartupWMClass=Morvath' "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "StartupWMClass"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.morvath.Morvath.metainfo.xml" || fail "metainfo"
+# Menus and software centres show the entry and the description in the player's language.
+for language in de es fr; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "no $key[$language]"
+  done
+  for element in summary p li; do
+    grep -q "<$element xml:lang=\"$language\">" "$prefix/share/metainfo/org.morvath.Morvath.metainfo.xml" ||
+      fail "no $element in $language in the metainfo"
+  done
+done
 
 home="$scratch/home"
 mkdir -p "$home"
