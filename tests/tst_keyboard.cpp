@@ -18,6 +18,7 @@
 #include "state/thispublic.h"
 
 #include <QApplication>
+#include <QSet>
 
 using namespace ThisPublic;
 
@@ -50,6 +51,21 @@ class TestKeyboard : public GameTest
     Q_OBJECT
 
 private slots:
+    // The Crypt's "Fight &Lich" and "&Leave" share their key, as the Temple's "&Load" and
+    // "&Leave" do: the key then moves between the two and presses neither.
+    void aSharedAccessKeyMovesBetweenItsControls()
+    {
+        Form<Crypt>().Show();
+        alt(Qt::Key_L);
+        const QString first = focused();
+        alt(Qt::Key_L);
+        const QString second = focused();
+        QCOMPARE(QSet<QString>({first, second}), QSet<QString>({"LichButton", "LeaveButton"}));
+        QVERIFY(Form<Crypt>().Visible());
+        QCOMPARE(modalsLeft(), 0);
+        QVERIFY(!Form<Where>().Visible());
+    }
+
     void aShortGameWithTheKeyboardAlone()
     {
         Form<TitleScreen>().Show();
