@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include "runtime/language.h"
+#include "runtime/titlebar.h"
 
 #include "runtime/announce.h"
 #include "runtime/application.h"
@@ -87,6 +88,7 @@ void GameTest::cleanup()
     runtime::recordMessagesInto(nullptr);
     runtime::recordAnnouncementsInto(nullptr);
     runtime::useLanguage(QStringLiteral("en"));
+    runtime::setQtDrawsTheTitleBarsForTesting(std::nullopt);
     StateTest::cleanup();
     QStringList leftBehind;
     for (QWidget *widget : QApplication::topLevelWidgets())

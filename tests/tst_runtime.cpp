@@ -8,6 +8,7 @@
 #include "runtime/application.h"
 
 #include "runtime/messagebox.h"
+#include "runtime/titlebar.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -60,6 +61,31 @@ public:
 using A = Probe<1>;
 using B = Probe<2>;
 using C = Probe<3>;
+
+// A narrow screen with a long title, as the chooser and the credits are.
+class Narrow : public runtime::Screen
+{
+public:
+    Narrow() : Screen("Narrow", "Where shall the tired knight go now?", 1500, 1000)
+    {
+        Only = button("Only", "&Only", {120, 120, 1095, 375});
+    }
+    QPushButton *Only;
+};
+
+// The width of the message box the next MsgBox shows, closed at once.
+int messageBoxWidth()
+{
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        width = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    runtime::MsgBox("You hit.");
+    return width;
+}
 
 } // namespace
 
@@ -217,6 +243,63 @@ private slots:
         QCOMPARE(buttons, 1);
         QVERIFY(modal);
         QVERIFY(events.isEmpty()); // closing a message box activates nothing
+    }
+
+    // Where Qt draws the title bars (Wayland), a narrow window is widened, its client area
+    // centred, till its title shows whole; a wide one keeps its size.
+    void titlesShowWholeInQtsOwnTitleBars()
+    {
+        runtime::setQtDrawsTheTitleBarsForTesting(true);
+        Form<A>().Show();
+        QCOMPARE(Form<A>()->size(), QSize(200, 100));
+        Form<Narrow>().Show();
+        Narrow &narrow = Form<Narrow>().get();
+        QCOMPARE(narrow.width(), runtime::titleBarWidth(narrow.windowTitle()));
+        QVERIFY(narrow.width() > 100);
+        const QWidget *client = narrow.findChild<QWidget *>("client");
+        QCOMPARE(client->geometry(), QRect((narrow.width() - 100) / 2, 0, 100, narrow.height()));
+        QCOMPARE(narrow.Only->geometry(), QRect(8, 8, 73, 25)); // within the client area, as laid out
+
+        runtime::recordMessagesInto(nullptr);
+        QVERIFY(messageBoxWidth() >= runtime::titleBarWidth("Morvath"));
+        runtime::setQtDrawsTheTitleBarsForTesting(false);
+        QVERIFY(messageBoxWidth() < runtime::titleBarWidth("Morvath")); // elsewhere as Qt sizes it
+    }
+
+    // Qt's own title bar offers minimize whatever the window asks for; where the desktop
+    // lists no windows that would leave the game out of reach.
+    void aWindowMinimizedFromQtsTitleBarComesBack()
+    {
+        runtime::setQtDrawsTheTitleBarsForTesting(true);
+        Form<A>().Show();
+        Form<B>().Show();
+        Form<B>()->windowHandle()->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!(Form<B>()->windowHandle()->windowStates() & Qt::WindowMinimized));
+        QVERIFY(Form<B>()->isVisible());
+        QCOMPARE(runtime::activeScreen(), &Form<B>().get());
+    }
+
+    void aMessageBoxMinimizedFromQtsTitleBarComesBack()
+    {
+        runtime::setQtDrawsTheTitleBarsForTesting(true);
+        Form<A>().Show();
+        runtime::recordMessagesInto(nullptr);
+        QPointer<QWidget> box;
+        bool cameBack = false;
+        QTimer::singleShot(0, [&] {
+            box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            box->windowHandle()->setWindowState(Qt::WindowMinimized);
+            QTimer::singleShot(50, [&] {
+                QVERIFY(box);
+                cameBack = box->isVisible() && !(box->windowHandle()->windowStates() & Qt::WindowMinimized)
+                    && QApplication::activeModalWidget() == box;
+                qobject_cast<QMessageBox *>(box.data())->button(QMessageBox::Ok)->click();
+            });
+        });
+        runtime::MsgBox("You are hit.");
+        QVERIFY(cameBack);
+        QVERIFY(Form<A>()->isVisible());
     }
 
     void enterPressesTheFocusedButtonElseTheDefault()

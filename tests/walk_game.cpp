@@ -4,7 +4,10 @@
 // The game started as main() starts it, then walked by its own buttons along a short path:
 // title, New Game, Town, the chooser, the Crypt and back to the Town. For window systems with
 // no keyboard to type on (a headless compositor). Prints the window system and each screen
-// reached; exits 0 when the whole path was walked. With --stay it stays on the title screen.
+// reached; exits 0 when the whole path was walked. With --stay it stays on the title screen;
+// with --message it stays there with a message box open (Load Game, with no saved game in the
+// folder it runs in). With --minimize the title screen, or the message box, is first minimized
+// as Qt's own title bar does it; once it is back the walk goes on, or the box is closed.
 #include "runtime/application.h"
 #include "runtime/forms.h"
 #include "screens/crypt.h"
@@ -15,6 +18,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <functional>
@@ -40,6 +44,27 @@ void walk(QList<std::function<void()>> steps)
     });
 }
 
+// What the minimize button of Qt's own title bar does.
+void minimizeAsTheTitleBarDoes(QWidget *window)
+{
+    std::printf("minimized %s\n", window ? qPrintable(window->objectName()) : "nothing");
+    std::fflush(stdout);
+    if (window)
+        window->windowHandle()->setWindowState(Qt::WindowMinimized);
+}
+
+// Runs then once the window is shown and not minimized again.
+void whenBack(QWidget *window, const std::function<void()> &then)
+{
+    if (window && window->isVisible() && !(window->windowHandle()->windowStates() & Qt::WindowMinimized)) {
+        std::printf("back %s\n", qPrintable(window->objectName()));
+        std::fflush(stdout);
+        then();
+        return;
+    }
+    QTimer::singleShot(100, [window, then] { whenBack(window, then); });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -51,12 +76,37 @@ int main(int argc, char *argv[])
     Form<TitleScreen>().Show();
     if (QCoreApplication::arguments().contains(QStringLiteral("--stay")))
         return app.exec(); // on the title screen, for a look from outside, until stopped
-    walk({[] { Form<TitleScreen>()->NewButton->click(); }, [] { Form<Town>()->LeaveButton->click(); },
-          [] {
-              Form<Where>()->CryptOption->setChecked(true);
-              Form<Where>()->GoButton->click();
-          },
-          [] { Form<Crypt>()->LeaveButton->click(); }, [] { Form<Where>()->GoButton->click(); }});
+    const bool minimize = QCoreApplication::arguments().contains(QStringLiteral("--minimize"));
+    if (QCoreApplication::arguments().contains(QStringLiteral("--message"))) {
+        QTimer::singleShot(200, [] {
+            Form<TitleScreen>()->LoadButton->click(); // returns when the box is closed
+            std::printf("closed\n");
+            QCoreApplication::exit(0);
+        });
+        if (minimize)
+            QTimer::singleShot(1000, [] {
+                QWidget *box = QApplication::activeModalWidget();
+                minimizeAsTheTitleBarDoes(box);
+                QTimer::singleShot(200, [box] { whenBack(box, [box] { box->close(); }); });
+            });
+        return app.exec();
+    }
+    const QList<std::function<void()>> path{
+        [] { Form<TitleScreen>()->NewButton->click(); }, [] { Form<Town>()->LeaveButton->click(); },
+        [] {
+            Form<Where>()->CryptOption->setChecked(true);
+            Form<Where>()->GoButton->click();
+        },
+        [] { Form<Crypt>()->LeaveButton->click(); }, [] { Form<Where>()->GoButton->click(); }};
+    if (minimize) {
+        QTimer::singleShot(500, [path] {
+            QWidget *title = &Form<TitleScreen>().get();
+            minimizeAsTheTitleBarDoes(title);
+            QTimer::singleShot(200, [title, path] { whenBack(title, [path] { walk(path); }); });
+        });
+    } else {
+        walk(path);
+    }
     QTimer::singleShot(30000, [] { QCoreApplication::exit(3); }); // a step that never came
     return app.exec();
 }

@@ -5,7 +5,8 @@
 # The game under weston, a real Wayland compositor, headless and private (own runtime folder,
 # own socket, stopped by its own process id):
 # - without XWayland it falls back to Wayland by itself, walks a short path, names itself by
-#   the menu entry's id, and writes nothing to stderr;
+#   the menu entry's id, and writes nothing to stderr; a window or message box minimized from
+#   Qt's own title bar comes back;
 # - with XWayland it comes up on X11, with the class the menu entry names and the fixed size
 #   and placement it asks for.
 # Skipped (status 77) only where weston cannot be installed.
@@ -54,6 +55,22 @@ grep -qx 'platform wayland' "$scratch/walk.out" || fail "not on Wayland: $(head 
 [ ! -s "$scratch/walk.err" ] || fail "stderr: $(cat "$scratch/walk.err")"
 WAYLAND_DEBUG=1 WAYLAND_DISPLAY=morvath-test timeout 60 "$game" >/dev/null 2>"$scratch/protocol.err"
 grep -q 'set_app_id("org.morvath.Morvath")' "$scratch/protocol.err" || fail "the app id is not the menu entry's"
+
+echo "== native Wayland: minimized from Qt's own title bar, a window comes back"
+(cd "$scratch" && WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=morvath-test timeout 60 "$game" --minimize \
+  >"$scratch/minimize.out" 2>"$scratch/minimize.protocol") || fail "the walk after a minimize failed"
+[ "$(paste -s -d ' ' "$scratch/minimize.out")" = "platform wayland minimized Title back Title Title Town Where Crypt Where walked" ] ||
+  fail "after a minimize: $(paste -s -d ' ' "$scratch/minimize.out")"
+# The compositor was asked to minimize, then given the window afresh.
+minimized_at="$(grep -n 'set_minimized()' "$scratch/minimize.protocol" | head -n 1 | cut -d: -f1)"
+remapped_at="$(grep -n 'get_toplevel' "$scratch/minimize.protocol" | tail -n 1 | cut -d: -f1)"
+[ -n "$minimized_at" ] && [ "${remapped_at:-0}" -gt "$minimized_at" ] || fail "the window was not shown afresh"
+[ "$(grep -c 'set_minimized()' "$scratch/minimize.protocol")" -eq 1 ] || fail "the window was minimized again"
+(cd "$scratch" && QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=morvath-test timeout 60 "$game" --message --minimize \
+  >"$scratch/box.out" 2>"$scratch/box.err") || fail "the message box after a minimize failed"
+[ "$(paste -s -d ' ' "$scratch/box.out")" = "platform wayland minimized MessageBox back MessageBox closed" ] ||
+  fail "the message box after a minimize: $(paste -s -d ' ' "$scratch/box.out")"
+[ ! -s "$scratch/box.err" ] || fail "stderr: $(cat "$scratch/box.err")"
 stop_weston
 
 echo "== weston with XWayland: X11 by default"

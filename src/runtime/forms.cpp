@@ -8,6 +8,7 @@
 
 #include "runtime/announce.h"
 #include "runtime/screen.h"
+#include "runtime/titlebar.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -36,6 +37,14 @@ Bookkeeping &books()
 bool isLive(const Screen *screen)
 {
     return screen && !screen->isUnloaded();
+}
+
+// A screen back from minimized: a new window where the window system puts it, and active.
+void showAfresh(Screen &screen)
+{
+    screen.hide();
+    screen.show();
+    screen.activateWindow();
 }
 
 void raiseActivate(Screen &screen)
@@ -96,6 +105,8 @@ void showModeless(Screen &screen)
     if (!screen.shownBefore_) {
         screen.shownBefore_ = true;
         screen.focusFirstControl();
+        if (qtDrawsTheTitleBars())
+            bringBackWhenMinimized(screen, [&screen] { showAfresh(screen); });
     }
     makeActive(screen);
     // A screen reader reads a dialog's labels of three words or more when it opens; the

@@ -6,9 +6,12 @@
 
 #include "runtime/forms.h"
 #include "runtime/screen.h"
+#include "runtime/titlebar.h"
 
 #include <QAccessible>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace runtime {
 namespace {
@@ -35,6 +38,19 @@ protected:
     }
 };
 
+// The box sizes itself to what its layout needs: an empty row as wide as Qt's title bar
+// needs keeps the title whole.
+void makeRoomForTheTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = titleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 QString withLineBreaks(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -60,7 +76,18 @@ void MsgBox(const QString &text)
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setAccessibleName(box.windowTitle()); // its text is read from its label, once
-    box.exec();
+    bool minimized = false;
+    if (qtDrawsTheTitleBars()) {
+        makeRoomForTheTitle(box);
+        bringBackWhenMinimized(box, [&] {
+            minimized = true;
+            box.hide(); // ends this round of exec()
+        });
+    }
+    do {
+        minimized = false;
+        box.exec();
+    } while (minimized);
     // The screen beneath takes the keyboard back at once: left to the window manager, it may
     // come a second later (weston), and keys typed meanwhile would be lost.
     if (Screen *beneath = activeScreen(); beneath && beneath->isVisible())

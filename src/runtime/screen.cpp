@@ -7,6 +7,7 @@
 
 #include "runtime/announce.h"
 #include "runtime/forms.h"
+#include "runtime/titlebar.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -270,13 +271,16 @@ void Screen::onToggle(QCheckBox *box, std::function<void()> handler)
 
 void Screen::fitWindow()
 {
+    // Where Qt draws the title bar the window is widened, the client area centred in it, till
+    // the title shows whole.
+    const int width = qtDrawsTheTitleBars() ? qMax(clientWidth_, titleBarWidth(windowTitle())) : clientWidth_;
     int menuHeight = 0;
     if (menuBar_) {
         menuHeight = menuBar_->sizeHint().height();
-        menuBar_->setGeometry(0, 0, clientWidth_, menuHeight);
+        menuBar_->setGeometry(0, 0, width, menuHeight);
     }
-    client_->move(0, menuHeight);
-    setFixedSize(clientWidth_, clientHeight_ + menuHeight);
+    client_->move((width - clientWidth_) / 2, menuHeight);
+    setFixedSize(width, clientHeight_ + menuHeight);
     if (const QScreen *display = QGuiApplication::primaryScreen())
         move(display->availableGeometry().center() - rect().center());
 }
