@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -34,6 +35,13 @@ QString languageCode(const QString &name)
     return locale.name().section(QLatin1Char('_'), 0, 0);
 }
 
+// Looked up one at a time: listing the folder costs start-up time.
+bool isTranslated(const QString &code)
+{
+    return !code.isEmpty()
+        && QFile::exists(TranslationsFolder + QStringLiteral("/morvath_") + code + QStringLiteral(".qm"));
+}
+
 void useEnglish()
 {
     QCoreApplication::removeTranslator(&gameTranslator());
@@ -54,10 +62,9 @@ QStringList translatedLanguages()
 
 QString chooseLanguage(const QStringList &playersLanguages)
 {
-    const QStringList translated = translatedLanguages();
     for (const QString &name : playersLanguages) {
         const QString code = languageCode(name);
-        if (code == QLatin1String("en") || translated.contains(code))
+        if (code == QLatin1String("en") || isTranslated(code))
             return code;
     }
     return QStringLiteral("en");
@@ -66,7 +73,7 @@ QString chooseLanguage(const QStringList &playersLanguages)
 QString useLanguage(const QString &language, const QString &qtTranslations)
 {
     useEnglish();
-    if (!translatedLanguages().contains(language))
+    if (!isTranslated(language))
         return QStringLiteral("en");
     if (!gameTranslator().load(QStringLiteral("morvath_") + language, TranslationsFolder))
         return QStringLiteral("en");
