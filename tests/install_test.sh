@@ -18,6 +18,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in "$bindir/morvath" "$libexecdir/morvath/morvath-launch" "$mandir/man6/morvath.6" \
+  "$mandir/de/man6/morvath.6" "$mandir/es/man6/morvath.6" "$mandir/fr/man6/morvath.6" \
   share/applications/org.morvath.Morvath.desktop \
   share/metainfo/org.morvath.Morvath.metainfo.xml \
   share/icons/hicolor/scalable/apps/org.morvath.Morvath.svg; do
