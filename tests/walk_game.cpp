@@ -44,25 +44,28 @@ void walk(QList<std::function<void()>> steps)
     });
 }
 
-// What the minimize button of Qt's own title bar does.
-void minimizeAsTheTitleBarDoes(QWidget *window)
-{
-    std::printf("minimized %s\n", window ? qPrintable(window->objectName()) : "nothing");
-    std::fflush(stdout);
-    if (window)
-        window->windowHandle()->setWindowState(Qt::WindowMinimized);
-}
-
 // Runs then once the window is shown and not minimized again.
 void whenBack(QWidget *window, const std::function<void()> &then)
 {
-    if (window && window->isVisible() && !(window->windowHandle()->windowStates() & Qt::WindowMinimized)) {
+    if (window->isVisible() && !(window->windowHandle()->windowStates() & Qt::WindowMinimized)) {
         std::printf("back %s\n", qPrintable(window->objectName()));
         std::fflush(stdout);
         then();
         return;
     }
     QTimer::singleShot(100, [window, then] { whenBack(window, then); });
+}
+
+// Minimizes the window as the minimize button of Qt's own title bar does; then runs once it
+// is back.
+void minimizeThen(QWidget *window, const std::function<void()> &then)
+{
+    std::printf("minimized %s\n", window ? qPrintable(window->objectName()) : "nothing");
+    std::fflush(stdout);
+    if (!window)
+        return; // the walk's time limit ends it
+    window->windowHandle()->setWindowState(Qt::WindowMinimized);
+    QTimer::singleShot(200, [window, then] { whenBack(window, then); });
 }
 
 } // namespace
@@ -77,7 +80,10 @@ int main(int argc, char *argv[])
     if (QCoreApplication::arguments().contains(QStringLiteral("--stay")))
         return app.exec(); // on the title screen, for a look from outside, until stopped
     const bool minimize = QCoreApplication::arguments().contains(QStringLiteral("--minimize"));
-    if (QCoreApplication::arguments().contains(QStringLiteral("--message"))) {
+    const bool message = QCoreApplication::arguments().contains(QStringLiteral("--message"));
+    if (minimize || !message)
+        QTimer::singleShot(30000, [] { QCoreApplication::exit(3); }); // a step that never came
+    if (message) {
         QTimer::singleShot(200, [] {
             Form<TitleScreen>()->LoadButton->click(); // returns when the box is closed
             std::printf("closed\n");
@@ -86,8 +92,7 @@ int main(int argc, char *argv[])
         if (minimize)
             QTimer::singleShot(1000, [] {
                 QWidget *box = QApplication::activeModalWidget();
-                minimizeAsTheTitleBarDoes(box);
-                QTimer::singleShot(200, [box] { whenBack(box, [box] { box->close(); }); });
+                minimizeThen(box, [box] { box->close(); });
             });
         return app.exec();
     }
@@ -98,15 +103,9 @@ int main(int argc, char *argv[])
             Form<Where>()->GoButton->click();
         },
         [] { Form<Crypt>()->LeaveButton->click(); }, [] { Form<Where>()->GoButton->click(); }};
-    if (minimize) {
-        QTimer::singleShot(500, [path] {
-            QWidget *title = &Form<TitleScreen>().get();
-            minimizeAsTheTitleBarDoes(title);
-            QTimer::singleShot(200, [title, path] { whenBack(title, [path] { walk(path); }); });
-        });
-    } else {
+    if (minimize)
+        QTimer::singleShot(500, [path] { minimizeThen(&Form<TitleScreen>().get(), [path] { walk(path); }); });
+    else
         walk(path);
-    }
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(3); }); // a step that never came
     return app.exec();
 }
