@@ -146,10 +146,14 @@ QChar accessKey(const QString &caption)
     return {};
 }
 
-// English and every translation.
-QStringList allLanguages()
+// A row for every screen in each of the languages: the columns screen and language.
+void everyScreenIn(const QStringList &languages)
 {
-    return QStringList{"en"} + runtime::translatedLanguages();
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages)
+        for (const QString &screen : allScreenNames())
+            QTest::newRow(qPrintable(screen + "/" + language)) << screen << language;
 }
 
 const char *const Monsters[]
@@ -177,16 +181,7 @@ private slots:
         DragonDead = StatValue::boolean(true);
     }
 
-    // clang-format off
-    void everyCaptionFits_data()
-    {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("language");
-        for (const QString &language : allLanguages())
-            for (const QString &screen : allScreenNames())
-                QTest::newRow(qPrintable(screen + "/" + language)) << screen << language;
-    }
-    // clang-format on
+    void everyCaptionFits_data() { everyScreenIn(QStringList{"en"} + runtime::translatedLanguages()); }
 
     void everyCaptionFits()
     {
@@ -217,17 +212,11 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
     }
 
-    // clang-format off
     // English keeps its own shared keys (Fight &Lich and &Leave, &Load and &Leave).
     void accessKeysAreUniqueOnEachScreen_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("language");
-        for (const QString &language : runtime::translatedLanguages())
-            for (const QString &screen : allScreenNames())
-                QTest::newRow(qPrintable(screen + "/" + language)) << screen << language;
+        everyScreenIn(runtime::translatedLanguages());
     }
-    // clang-format on
 
     // A key that two controls share reaches only one of them; the menu bar's titles and each
     // menu's items are checked among themselves.
