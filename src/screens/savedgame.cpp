@@ -9,16 +9,26 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// The game state's message, in the player's language.
+void explain(const char *message)
+{
+    runtime::MsgBox(QCoreApplication::translate("ThisPublic", message));
+}
+
+} // namespace
+
 bool LoadOrExplain()
 {
     switch (ThisPublic::LoadGame()) {
     case ThisPublic::LoadResult::Loaded:
         return true;
     case ThisPublic::LoadResult::NoSavedGame:
-        runtime::MsgBox(QCoreApplication::translate("ThisPublic", ThisPublic::NoSavedGameMessage));
+        explain(ThisPublic::NoSavedGameMessage);
         return false;
     case ThisPublic::LoadResult::Damaged:
-        runtime::MsgBox(QCoreApplication::translate("ThisPublic", ThisPublic::DamagedSaveMessage));
+        explain(ThisPublic::DamagedSaveMessage);
         return false;
     }
     return false;
@@ -28,6 +38,6 @@ bool SaveOrExplain()
 {
     if (ThisPublic::SaveGame())
         return true;
-    runtime::MsgBox(QCoreApplication::translate("ThisPublic", ThisPublic::SaveFailedMessage));
+    explain(ThisPublic::SaveFailedMessage);
     return false;
 }
