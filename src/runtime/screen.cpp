@@ -7,6 +7,7 @@
 
 #include "runtime/announce.h"
 #include "runtime/forms.h"
+#include "runtime/inputgate.h"
 #include "runtime/titlebar.h"
 
 #include <QAccessibleWidget>
@@ -142,6 +143,7 @@ Screen::Screen(const char *name, const QString &caption, int clientWidth, int cl
     setAccessibleName(caption);
     client_->setObjectName(QStringLiteral("client"));
     client_->setGeometry(0, 0, clientWidth_, clientHeight_);
+    guardInput();
 }
 
 QWidget *Screen::container(QWidget *in) const
@@ -295,6 +297,12 @@ void Screen::focusFirstControl()
     }
 }
 
+QPushButton *Screen::enterTarget() const
+{
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    return (focused && focused->isEnabled()) ? focused : defaultButton_;
+}
+
 void Screen::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -304,8 +312,7 @@ void Screen::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        auto *focused = qobject_cast<QPushButton *>(focusWidget());
-        QPushButton *target = (focused && focused->isEnabled()) ? focused : defaultButton_;
+        QPushButton *target = enterTarget();
         if (target && target->isEnabled()) {
             target->click();
             return;

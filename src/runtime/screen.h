@@ -81,6 +81,8 @@ public:
     virtual QString statsReport() const { return {}; }
 
     QPushButton *defaultButton() const { return defaultButton_; }
+    // What Enter presses now: the focused button, else the Default one.
+    QPushButton *enterTarget() const;
     QPushButton *cancelButton() const { return cancelButton_; }
     QMenuBar *menuBar() const { return menuBar_; }
     bool isUnloaded() const { return unloaded_; }
