@@ -3,7 +3,8 @@
 //
 // One press, one action. On a busy desktop keys and clicks reach a window late: after its
 // screen has closed, or while a modal screen covers it. Such input acts on nothing, and a
-// burst of presses typed faster than the game takes them acts once.
+// burst of presses typed faster than the game takes them acts once. Also what Enter will
+// press is what is drawn as the default button.
 #include "support.h"
 
 #include "runtime/messagebox.h"
@@ -252,6 +253,61 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(loadedScreens(), QStringList{"Inn"});
         QVERIFY(inn.YesOption->isChecked());
+    }
+
+    // Enter presses the focused button, else the Default one: that one is drawn as default.
+    void theButtonEnterWillPressIsDrawnAsDefault_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("focusFirst");
+        QTest::addColumn<QString>("drawnFirst");
+        QTest::addColumn<QString>("focusThen");
+        QTest::addColumn<QString>("drawnThen");
+        QTest::newRow("Crypt: Leave has the focus, Search is Default") << "Crypt"
+                                                                       << "LeaveButton"
+                                                                       << "LeaveButton"
+                                                                       << "SearchButton"
+                                                                       << "SearchButton";
+        QTest::newRow("Swamp: the pool has the focus") << "Swamp"
+                                                       << "DrinkButton"
+                                                       << "DrinkButton"
+                                                       << "LeaveButton"
+                                                       << "LeaveButton";
+        QTest::newRow("Inn: an option has the focus, Ok is Default") << "Inn"
+                                                                     << "YesOption"
+                                                                     << "OkButton"
+                                                                     << "OkButton"
+                                                                     << "OkButton";
+        QTest::newRow("Store: a box has the focus, no Default") << "Store"
+                                                                << "ArmorCheck"
+                                                                << ""
+                                                                << "OkButton"
+                                                                << "OkButton";
+    }
+
+    void theButtonEnterWillPressIsDrawnAsDefault()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, focusFirst);
+        QFETCH(QString, drawnFirst);
+        QFETCH(QString, focusThen);
+        QFETCH(QString, drawnThen);
+        runtime::Screen &shown = showScreen(screen);
+        const auto drawnAsDefault = [&] {
+            QStringList drawn;
+            for (QPushButton *button : shown.findChildren<QPushButton *>())
+                if (button->isDefault())
+                    drawn << button->objectName();
+            return drawn.join(',');
+        };
+        QVERIFY(QTest::qWaitForWindowActive(&shown));
+        QCOMPARE(shown.focusWidget()->objectName(), focusFirst);
+        QVERIFY(shown.focusWidget()->hasFocus());
+        QVERIFY2(shown.testAttribute(Qt::WA_KeyboardFocusChange), "the focus must show from the start");
+        QCOMPARE(drawnAsDefault(), drawnFirst);
+        shown.findChild<QWidget *>(focusThen)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(drawnAsDefault(), drawnThen);
+        QCOMPARE(shown.enterTarget() ? shown.enterTarget()->objectName() : QString(), drawnThen);
     }
 };
 

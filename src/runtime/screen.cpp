@@ -12,6 +12,7 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -144,6 +145,10 @@ Screen::Screen(const char *name, const QString &caption, int clientWidth, int cl
     client_->setObjectName(QStringLiteral("client"));
     client_->setGeometry(0, 0, clientWidth_, clientHeight_);
     guardInput();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() == this)
+            showWhatEnterPresses();
+    });
 }
 
 QWidget *Screen::container(QWidget *in) const
@@ -289,18 +294,27 @@ void Screen::fitWindow()
 
 void Screen::focusFirstControl()
 {
+    setAttribute(Qt::WA_KeyboardFocusChange); // the focus shows from the start, not after a Tab
     for (QWidget *control : std::as_const(tabOrder_)) {
         if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled()) {
             control->setFocus(Qt::TabFocusReason);
-            return;
+            break;
         }
     }
+    showWhatEnterPresses();
 }
 
 QPushButton *Screen::enterTarget() const
 {
     auto *focused = qobject_cast<QPushButton *>(focusWidget());
     return (focused && focused->isEnabled()) ? focused : defaultButton_;
+}
+
+void Screen::showWhatEnterPresses()
+{
+    const QPushButton *target = enterTarget();
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setDefault(button == target);
 }
 
 void Screen::keyPressEvent(QKeyEvent *event)
