@@ -6,7 +6,7 @@
     <message>
         <source>About this really bad game...</source>
         <extracomment>The credits&apos; title. The game mocks itself throughout the credits.</extracomment>
-        <translation>Über dieses wirklich schlechte Spiel...</translation>
+        <translation>Über dieses wirklich schlechte Spiel&#xa0;…</translation>
     </message>
     <message>
         <source>Morvath Version .01</source>
@@ -19,7 +19,7 @@
     <message>
         <source>This game was also made by that same person.</source>
         <extracomment>The line below &quot;the bad idea of&quot;: the one who had the idea also built the game.</extracomment>
-        <translation>Gebaut hat es dieselbe Person auch noch.</translation>
+        <translation>Umgesetzt hat sie auch dieselbe Person.</translation>
     </message>
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
@@ -49,7 +49,7 @@
     <message>
         <source>&amp;Attack</source>
         <extracomment>A button: attack the monster this round. Its neighbour is &quot;&amp;Run&quot;.</extracomment>
-        <translation>&amp;Angriff</translation>
+        <translation>&amp;Angreifen</translation>
     </message>
     <message>
         <source>&amp;Run</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>You miss.</source>
-        <translation>Du verfehlst.</translation>
+        <translation>Du triffst nicht.</translation>
     </message>
     <message>
         <source>You have killed the %1.</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>You have died and your quest is a failure.</source>
-        <translation>Du bist tot, deine Aufgabe ist gescheitert.</translation>
+        <translation>Du bist tot, deine Quest ist gescheitert.</translation>
     </message>
     <message>
         <source>Re&amp;store</source>
@@ -237,12 +237,12 @@
         <extracomment>The frame with the price of a night and the Yes and No options.
 ----------
 The Yes and No options&apos; group name, read by a screen reader: the same question as the frame&apos;s.</extracomment>
-        <translation>Rasten?</translation>
+        <translation>Übernachten?</translation>
     </message>
     <message>
         <source>10 Gp/night</source>
         <extracomment>The price of a night: 10 gold pieces.</extracomment>
-        <translation>10 GM/Nacht</translation>
+        <translation>10 Gold pro Nacht</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -257,7 +257,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Quest Status</source>
         <extracomment>The frame with the three lines saying which creatures are dead.</extracomment>
-        <translation>Stand der Aufgabe</translation>
+        <translation>Stand der Quest</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -290,7 +290,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>You rest for the night. Health: %1. Gold: %2.</source>
         <extracomment>Said aloud after a night at the Inn: %1 is the health now (the most there can be), %2 the gold left.</extracomment>
-        <translation>Du rastest für die Nacht. Leben: %1. Gold: %2.</translation>
+        <translation>Du übernachtest im Gasthaus. Leben: %1. Gold: %2.</translation>
     </message>
     <message numerus="yes">
         <source>A rest costs %n Gp/night.</source>
@@ -496,7 +496,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>You find nothing in the mines.</source>
         <extracomment>After the &quot;&amp;Mine Cave&quot; button: the mine held nothing this time.</extracomment>
-        <translation>Du findest nichts in den Minen.</translation>
+        <translation>Du findest nichts in der Mine.</translation>
     </message>
 </context>
 <context>
@@ -516,7 +516,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Store</name>
     <message>
         <source>Store</source>
-        <translation>Laden</translation>
+        <translation>Händler</translation>
     </message>
     <message>
         <source>Stats</source>
@@ -702,7 +702,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>You are now level %1.</source>
         <extracomment>Said aloud after training: %1 is the new level.</extracomment>
-        <translation>Du bist jetzt auf Stufe %1.</translation>
+        <translation>Du hast Stufe %1 erreicht.</translation>
     </message>
     <message>
         <source>The game was saved.</source>
@@ -774,7 +774,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;About...</source>
         <extracomment>The Help menu&apos;s item: opens the credits.</extracomment>
-        <translation>Ü&amp;ber...</translation>
+        <translation>Ü&amp;ber&#xa0;…</translation>
     </message>
 </context>
 <context>
@@ -786,7 +786,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;Store</source>
         <extracomment>A button: go to the shop that sells better weapons and armor. Not &quot;Load&quot; (the Temple&apos;s).</extracomment>
-        <translation>&amp;Laden</translation>
+        <translation>&amp;Händler</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
