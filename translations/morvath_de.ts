@@ -242,7 +242,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>10 Gp/night</source>
         <extracomment>The price of a night: 10 gold pieces.</extracomment>
-        <translation>10 Gold pro Nacht</translation>
+        <translation>10 Gold/Nacht</translation>
     </message>
     <message>
         <source>Yes</source>
