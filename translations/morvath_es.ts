@@ -6,7 +6,7 @@
     <message>
         <source>About this really bad game...</source>
         <extracomment>The credits&apos; title. The game mocks itself throughout the credits.</extracomment>
-        <translation>Acerca de este juego tan malo...</translation>
+        <translation>Acerca de este juego tan malo…</translation>
     </message>
     <message>
         <source>Morvath Version .01</source>
@@ -24,7 +24,7 @@
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
         <extracomment>Where to send suggestions: the project&apos;s issue tracker, named at the end.</extracomment>
-        <translation>Si tienes sugerencias, comentarios o solo quieres ponerme verde por hacer este juego, dirígete a: el gestor de incidencias del proyecto</translation>
+        <translation>Si tienes sugerencias, comentarios o solo quieres ponerme verde por hacer este juego, dirígete al gestor de incidencias del proyecto.</translation>
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
@@ -116,12 +116,12 @@
     <message>
         <source>Fight &amp;Lich</source>
         <extracomment>A button: fight the Lich, the Crypt&apos;s boss.</extracomment>
-        <translation>Contra el &amp;liche</translation>
+        <translation>&amp;Desafiar al liche</translation>
     </message>
     <message>
         <source>&amp;Open Coffin</source>
         <extracomment>A button: open one of the Crypt&apos;s coffins.</extracomment>
-        <translation>Abrir &amp;ataúd</translation>
+        <translation>&amp;Abrir un ataúd</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -242,7 +242,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>10 Gp/night</source>
         <extracomment>The price of a night: 10 gold pieces.</extracomment>
-        <translation>10 mo/noche</translation>
+        <translation>10 oro/noche</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -290,7 +290,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>You rest for the night. Health: %1. Gold: %2.</source>
         <extracomment>Said aloud after a night at the Inn: %1 is the health now (the most there can be), %2 the gold left.</extracomment>
-        <translation>Descansas una noche. Salud: %1. Oro: %2.</translation>
+        <translation>Pasas la noche en la posada. Salud: %1. Oro: %2.</translation>
     </message>
     <message numerus="yes">
         <source>A rest costs %n Gp/night.</source>
@@ -468,7 +468,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Fight &amp;Dragon</source>
         <extracomment>A button: fight the Red Dragon, the Mountain&apos;s boss.</extracomment>
-        <translation>Contra el &amp;dragón</translation>
+        <translation>&amp;Desafiar al dragón</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
@@ -496,7 +496,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>You find nothing in the mines.</source>
         <extracomment>After the &quot;&amp;Mine Cave&quot; button: the mine held nothing this time.</extracomment>
-        <translation>No encuentras nada en las minas.</translation>
+        <translation>No encuentras nada en la mina.</translation>
     </message>
 </context>
 <context>
@@ -590,7 +590,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>You are a knight from a far off land.  You are currently traveling back to your kingdom after a long war.  But on your way home you have run across a town which is  being terrorized by a Dragon in the mountains, a Lich in the crypts and a Giant Toad in the swamp.  The people refuse to open the gates to let you go home unless you defeat the creatures for them.</source>
-        <translation>Eres un caballero de una tierra lejana. Tras una larga guerra, vuelves a tu reino. Pero de camino a casa has dado con una ciudad aterrorizada por un dragón en las montañas, un liche en las criptas y un sapo gigante en el pantano. Sus gentes se niegan a abrirte las puertas para volver a casa hasta que derrotes a esas criaturas por ellos.</translation>
+        <translation>Eres un caballero de una tierra lejana. Tras una larga guerra, vuelves a tu reino. Pero de camino a casa has dado con una ciudad aterrorizada por un dragón en las montañas, un liche en las criptas y un sapo gigante en el pantano. Sus habitantes se niegan a abrirte las puertas y dejarte volver a casa hasta que derrotes a esas criaturas por ellos.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -606,7 +606,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Fight &amp;Toad</source>
         <extracomment>A button: fight the Giant Toad, the Swamp&apos;s boss.</extracomment>
-        <translation>&amp;Contra el sapo</translation>
+        <translation>&amp;Desafiar al sapo</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
@@ -702,7 +702,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>You are now level %1.</source>
         <extracomment>Said aloud after training: %1 is the new level.</extracomment>
-        <translation>Ahora eres de nivel %1.</translation>
+        <translation>Has subido al nivel %1.</translation>
     </message>
     <message>
         <source>The game was saved.</source>
@@ -774,7 +774,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;About...</source>
         <extracomment>The Help menu&apos;s item: opens the credits.</extracomment>
-        <translation>&amp;Acerca de...</translation>
+        <translation>&amp;Acerca de…</translation>
     </message>
 </context>
 <context>
@@ -791,7 +791,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;Leave</source>
         <extracomment>A button: leave the Town for the travel chooser (the Crypt, the Mountain, the Swamp). Not the File menu&apos;s &quot;&amp;Quit&quot;, which ends the game.</extracomment>
-        <translation>&amp;Salir</translation>
+        <translation>&amp;Partir</translation>
     </message>
     <message>
         <source>&amp;Temple</source>
@@ -801,7 +801,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;Inn</source>
         <extracomment>A button: go to the Inn (a night&apos;s rest and the quest status).</extracomment>
-        <translation>&amp;Posada</translation>
+        <translation>P&amp;osada</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -821,7 +821,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain.
 ----------
 The places&apos; group name, read by a screen reader: the same question as the title.</extracomment>
-        <translation>¿Adónde irás?</translation>
+        <translation>¿Adónde vas?</translation>
     </message>
     <message>
         <source>Town</source>
