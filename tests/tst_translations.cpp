@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // What translations_complete cannot see: a monster the translation tools were never told
-// of, and a count without its plural forms.
+// of, a count without its plural forms, and an access key that a player's keyboard has
+// no key for.
 #include "support.h"
 
 #include "runtime/forms.h"
@@ -12,6 +13,8 @@
 
 #include <QFile>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -68,6 +71,44 @@ QMap<QPair<QString, QString>, QString> monsterNamesIn(const QString &language)
 float rolling(int k, int n)
 {
     return (float(k) - 0.5f) / float(n);
+}
+
+// The letter after a lone "&"; none when the caption has no access key.
+QChar accessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&')
+            return caption[i + 1];
+        ++i;
+    }
+    return {};
+}
+
+// A US keyboard has only the unaccented letters and the digits; the German, French and
+// Spanish ones have them too, each with its own accented letters besides.
+bool everyKeyboardTypes(QChar key)
+{
+    const char16_t c = key.toLower().unicode();
+    return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
+
+// Every caption that can carry an access key on the screen shown, by the control's name:
+// buttons, check boxes, options, the menu bar's titles and their items.
+QMap<QString, QString> captionsOn(runtime::Screen &shown)
+{
+    QMap<QString, QString> captions;
+    for (QAbstractButton *button : shown.findChildren<QAbstractButton *>())
+        if (!button->objectName().isEmpty() && !button->objectName().startsWith("qt_"))
+            captions[button->objectName()] = button->text();
+    if (QMenuBar *bar = shown.menuBar())
+        for (QAction *title : bar->actions()) {
+            captions[title->menu()->objectName()] = title->text();
+            for (QAction *item : title->menu()->actions())
+                captions[item->objectName()] = item->text();
+        }
+    return captions;
 }
 
 } // namespace
@@ -127,6 +168,37 @@ private slots:
         state::injectDraws({rolling(1, 10), rolling(coins, 30)}); // a search that finds coins
         click(Form<Crypt>()->SearchButton);
         QCOMPARE(messages, QStringList{shown});
+    }
+
+    void accessKeysAreOnKeysEveryKeyboardHas_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("language");
+        for (const QString &language : runtime::translatedLanguages())
+            for (const QString &screen : allScreenNames())
+                QTest::newRow(qPrintable(screen + "/" + language)) << screen << language;
+    }
+
+    // Each control with an access key in English keeps one in the translation, on a letter of
+    // its caption that a US, German, French and Spanish keyboard can all type.
+    void accessKeysAreOnKeysEveryKeyboardHas()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, language);
+        const QMap<QString, QString> english = captionsOn(showScreen(screen));
+        runtime::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(runtime::useLanguage(language), language);
+        const QMap<QString, QString> translated = captionsOn(showScreen(screen));
+        QStringList problems;
+        for (auto control = translated.cbegin(); control != translated.cend(); ++control) {
+            const QChar key = accessKey(control.value());
+            if (key.isNull() && !accessKey(english.value(control.key())).isNull())
+                problems << control.key() + " '" + control.value() + "' has lost its access key";
+            else if (!key.isNull() && !everyKeyboardTypes(key))
+                problems << control.key() + " '" + control.value() + "' has its key on " + key;
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
     }
 };
 

@@ -6,7 +6,7 @@
     <message>
         <source>About this really bad game...</source>
         <extracomment>The credits&apos; title. The game mocks itself throughout the credits.</extracomment>
-        <translation>À propos de ce jeu vraiment mauvais...</translation>
+        <translation>À propos de ce jeu vraiment mauvais…</translation>
     </message>
     <message>
         <source>Morvath Version .01</source>
@@ -24,11 +24,11 @@
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
         <extracomment>Where to send suggestions: the project&apos;s issue tracker, named at the end.</extracomment>
-        <translation>Suggestions, commentaires, ou envie de m&apos;incendier pour avoir fait ce jeu&#xa0;? Écrivez à&#xa0;: l&apos;outil de suivi du projet</translation>
+        <translation>Des suggestions, des remarques ou juste envie de m’incendier pour ce jeu&#xa0;? Écrivez sur le gestionnaire de tickets du projet.</translation>
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
-        <translation>Oh, et merci d&apos;avoir vraiment lu ceci et d&apos;avoir joué au jeu.</translation>
+        <translation>Oh, et merci d’avoir vraiment lu ceci et d’avoir joué au jeu.</translation>
     </message>
     <message>
         <source>Made with C++ and Qt</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>You miss.</source>
-        <translation>Vous ratez.</translation>
+        <translation>Vous manquez votre coup.</translation>
     </message>
     <message>
         <source>You have killed the %1.</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>You are missed.</source>
-        <translation>Le coup vous manque.</translation>
+        <translation>Vous n’êtes pas touché.</translation>
     </message>
     <message>
         <source>You have been killed by the %1.</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>You found nothing of interest.</source>
-        <translation>Vous n&apos;avez rien trouvé d&apos;intéressant.</translation>
+        <translation>Vous n’avez rien trouvé d’intéressant.</translation>
     </message>
     <message>
         <source>Inside the coffin was a skeleton<byte value="xd"/>who rises and attacks you.</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>After defeating the three creatures and returning to the town.  The people finally open the gates and let you continue your journey back home.</source>
-        <translation>Les trois créatures vaincues, vous revenez en ville. Les habitants ouvrent enfin les portes et vous laissent reprendre la route.</translation>
+        <translation>Les trois créatures vaincues, vous revenez en ville. Les habitants ouvrent enfin les portes et vous laissent rentrer chez vous.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -242,7 +242,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>10 Gp/night</source>
         <extracomment>The price of a night: 10 gold pieces.</extracomment>
-        <translation>10 po/nuit</translation>
+        <translation>10 po la nuit</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -285,12 +285,12 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>You don&apos;t have enough Gold!</source>
-        <translation>Vous n&apos;avez pas assez d&apos;or&#xa0;!</translation>
+        <translation>Vous n’avez pas assez d’or&#xa0;!</translation>
     </message>
     <message>
         <source>You rest for the night. Health: %1. Gold: %2.</source>
         <extracomment>Said aloud after a night at the Inn: %1 is the health now (the most there can be), %2 the gold left.</extracomment>
-        <translation>Vous dormez une nuit. Santé&#xa0;: %1. Or&#xa0;: %2.</translation>
+        <translation>Vous passez la nuit à l’auberge. Santé&#xa0;: %1. Or&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
         <source>A rest costs %n Gp/night.</source>
@@ -311,12 +311,12 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Orc</source>
         <comment>the one killed, with its article</comment>
-        <translation>l&apos;orc</translation>
+        <translation>l’orc</translation>
     </message>
     <message>
         <source>Orc</source>
         <comment>the killer, with its article</comment>
-        <translation>l&apos;orc</translation>
+        <translation>l’orc</translation>
     </message>
     <message>
         <source>Troll</source>
@@ -482,11 +482,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>You find nothing of interest.</source>
-        <translation>Vous ne trouvez rien d&apos;intéressant.</translation>
+        <translation>Vous ne trouvez rien d’intéressant.</translation>
     </message>
     <message>
         <source>You found 1,000 Gold!</source>
-        <translation>Vous avez trouvé 1000 pièces d&apos;or&#xa0;!</translation>
+        <translation>Vous avez trouvé 1000 pièces d’or&#xa0;!</translation>
     </message>
     <message>
         <source>You die in a cavein.</source>
@@ -496,7 +496,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>You find nothing in the mines.</source>
         <extracomment>After the &quot;&amp;Mine Cave&quot; button: the mine held nothing this time.</extracomment>
-        <translation>Vous ne trouvez rien dans les mines.</translation>
+        <translation>Vous ne trouvez rien dans la mine.</translation>
     </message>
 </context>
 <context>
@@ -559,7 +559,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>You don&apos;t have enough Gold!</source>
-        <translation>Vous n&apos;avez pas assez d&apos;or&#xa0;!</translation>
+        <translation>Vous n’avez pas assez d’or&#xa0;!</translation>
     </message>
     <message>
         <source>You bought a better weapon and better armor. Gold: %1.</source>
@@ -590,7 +590,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>You are a knight from a far off land.  You are currently traveling back to your kingdom after a long war.  But on your way home you have run across a town which is  being terrorized by a Dragon in the mountains, a Lich in the crypts and a Giant Toad in the swamp.  The people refuse to open the gates to let you go home unless you defeat the creatures for them.</source>
-        <translation>Vous êtes un chevalier venu d&apos;une terre lointaine. Après une longue guerre, vous rentrez dans votre royaume. Mais en chemin, vous êtes tombé sur une ville terrorisée par un dragon dans les montagnes, une liche dans les cryptes et un crapaud géant dans le marais. Les habitants refusent d&apos;ouvrir les portes pour vous laisser passer tant que vous n&apos;aurez pas vaincu ces créatures.</translation>
+        <translation>Vous êtes un chevalier venu d’une terre lointaine. Après une longue guerre, vous rentrez dans votre royaume. Mais en chemin, vous êtes tombé sur une ville terrorisée par un dragon dans les montagnes, une liche dans les cryptes et un crapaud géant dans le marais. Les habitants refusent d’ouvrir les portes pour vous laisser passer tant que vous n’aurez pas vaincu ces créatures.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -638,7 +638,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>The water tasted fine.</source>
-        <translation>L&apos;eau avait bon goût.</translation>
+        <translation>L’eau avait bon goût.</translation>
     </message>
     <message>
         <source>The water made you feel better.</source>
@@ -646,7 +646,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>You found nothing of interest.</source>
-        <translation>Vous n&apos;avez rien trouvé d&apos;intéressant.</translation>
+        <translation>Vous n’avez rien trouvé d’intéressant.</translation>
     </message>
     <message>
         <source>The Giant Toad is allready dead.</source>
@@ -668,7 +668,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Exp Needed:</source>
         <extracomment>Above the experience the next level needs (a number, on the line below).</extracomment>
-        <translation>Requis&#xa0;:</translation>
+        <translation>Requise&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -688,7 +688,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;Train</source>
         <extracomment>A button: the player trains for the next level.</extracomment>
-        <translation>&amp;Entraîner</translation>
+        <translation>S’&amp;entraîner</translation>
     </message>
     <message>
         <source>Experience: %1. Experience needed: %2.</source>
@@ -697,12 +697,12 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>You need more experience!</source>
-        <translation>Il vous faut plus d&apos;expérience&#xa0;!</translation>
+        <translation>Il vous faut plus d’expérience&#xa0;!</translation>
     </message>
     <message>
         <source>You are now level %1.</source>
         <extracomment>Said aloud after training: %1 is the new level.</extracomment>
-        <translation>Vous êtes maintenant niveau %1.</translation>
+        <translation>Vous passez au niveau %1.</translation>
     </message>
     <message>
         <source>The game was saved.</source>
@@ -713,15 +713,15 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>ThisPublic</name>
     <message>
         <source>There is no saved game.</source>
-        <translation>Il n&apos;y a pas de partie sauvegardée.</translation>
+        <translation>Il n’y a pas de partie sauvegardée.</translation>
     </message>
     <message>
         <source>The saved game is damaged and was not loaded.</source>
-        <translation>La partie sauvegardée est endommagée et n&apos;a pas été chargée.</translation>
+        <translation>La partie sauvegardée est endommagée et n’a pas été chargée.</translation>
     </message>
     <message>
         <source>The game could not be saved.</source>
-        <translation>La partie n&apos;a pas pu être sauvegardée.</translation>
+        <translation>La partie n’a pas pu être sauvegardée.</translation>
     </message>
     <message>
         <source>Health: %1/%2</source>
@@ -774,7 +774,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;About...</source>
         <extracomment>The Help menu&apos;s item: opens the credits.</extracomment>
-        <translation>&amp;À propos...</translation>
+        <translation>À &amp;propos…</translation>
     </message>
 </context>
 <context>
