@@ -63,6 +63,7 @@
     </message>
     <message>
         <source>You miss.</source>
+        <extracomment>The player&apos;s attack this round did not hit the monster.</extracomment>
         <translation>Fallas.</translation>
     </message>
     <message>
@@ -72,6 +73,7 @@
     </message>
     <message>
         <source>You hit.</source>
+        <extracomment>The player&apos;s attack this round hit the monster.</extracomment>
         <translation>Aciertas.</translation>
     </message>
     <message>
@@ -81,10 +83,12 @@
     </message>
     <message>
         <source>You fail to run.</source>
+        <extracomment>The player tried to run away this round and could not.</extracomment>
         <translation>No logras huir.</translation>
     </message>
     <message>
         <source>You are missed.</source>
+        <extracomment>The monster&apos;s attack this round did not hit the player.</extracomment>
         <translation>No te alcanza.</translation>
     </message>
     <message>
@@ -94,6 +98,7 @@
     </message>
     <message>
         <source>You are hit.</source>
+        <extracomment>The monster&apos;s attack this round hit the player.</extracomment>
         <translation>Te alcanza.</translation>
     </message>
     <message>

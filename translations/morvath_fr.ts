@@ -63,6 +63,7 @@
     </message>
     <message>
         <source>You miss.</source>
+        <extracomment>The player&apos;s attack this round did not hit the monster.</extracomment>
         <translation>Vous manquez votre coup.</translation>
     </message>
     <message>
@@ -72,6 +73,7 @@
     </message>
     <message>
         <source>You hit.</source>
+        <extracomment>The player&apos;s attack this round hit the monster.</extracomment>
         <translation>Vous touchez.</translation>
     </message>
     <message>
@@ -81,10 +83,12 @@
     </message>
     <message>
         <source>You fail to run.</source>
+        <extracomment>The player tried to run away this round and could not.</extracomment>
         <translation>Votre fuite échoue.</translation>
     </message>
     <message>
         <source>You are missed.</source>
+        <extracomment>The monster&apos;s attack this round did not hit the player.</extracomment>
         <translation>Vous n’êtes pas touché.</translation>
     </message>
     <message>
@@ -94,6 +98,7 @@
     </message>
     <message>
         <source>You are hit.</source>
+        <extracomment>The monster&apos;s attack this round hit the player.</extracomment>
         <translation>Vous êtes touché.</translation>
     </message>
     <message>

@@ -60,6 +60,7 @@ void CombatForm::AttackButton_Click()
 {
     CharRoll = Int(Rnd() * 20) + 1;
     if (CharRoll < Thac0 - MonArmorClass) {
+        //: The player's attack this round did not hit the monster.
         PlayersResult = tr("You miss.");
         CharHit->setCaption(PlayersResult);
         Form<CombatForm>()->MonAttack();
@@ -77,6 +78,7 @@ void CombatForm::AttackButton_Click()
         MarkBossKilled();
         return;
     }
+    //: The player's attack this round hit the monster.
     PlayersResult = tr("You hit.");
     CharHit->setCaption(PlayersResult);
     Form<CombatForm>()->MonAttack();
@@ -92,6 +94,7 @@ void CombatForm::RunButton_Click()
         Form<CombatForm>().Unload();
         return;
     }
+    //: The player tried to run away this round and could not.
     PlayersResult = tr("You fail to run.");
     CharHit->setCaption(PlayersResult);
     Form<CombatForm>()->MonAttack();
@@ -113,6 +116,7 @@ void CombatForm::MonAttack()
 {
     MonRoll = Int(Rnd() * 20) + 1;
     if (MonRoll < MonThac0 - ArmorClass) {
+        //: The monster's attack this round did not hit the player.
         MonstersResult = tr("You are missed.");
         MonHit->setCaption(MonstersResult);
         return;
@@ -126,6 +130,7 @@ void CombatForm::MonAttack()
         PlayerDied(); // may unload this screen: nothing of it is touched afterwards
         return;
     }
+    //: The monster's attack this round hit the player.
     MonstersResult = tr("You are hit.");
     MonHit->setCaption(MonstersResult);
 }
