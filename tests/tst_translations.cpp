@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// What translations_complete cannot see: a monster the translation tools were never told
-// of, a count without its plural forms, and an access key that a player's keyboard has
-// no key for.
+// What translations_complete cannot see: a monster of the bestiary without its names, a
+// count without its plural forms, and an access key that a player's keyboard has no key for.
 #include "support.h"
 
 #include "runtime/forms.h"
 #include "runtime/language.h"
 #include "screens/crypt.h"
 #include "state/rnd.h"
+#include "state/thispublic.h"
 
 #include <QFile>
 #include <QMap>
@@ -19,20 +19,6 @@
 #include <QXmlStreamReader>
 
 namespace {
-
-// Every monster the game can set, by its English name, read from where the game sets them:
-// a monster added there is checked here without anyone remembering to list it.
-QStringList monstersOfTheGame()
-{
-    QFile source(QStringLiteral(MORVATH_MONSTERS_SOURCE));
-    if (!source.open(QIODevice::ReadOnly))
-        return {};
-    QStringList names;
-    const QRegularExpression setter(QStringLiteral(R"(setMonster\("([^"]+)\")"));
-    for (const QRegularExpressionMatch &match : setter.globalMatch(QString::fromUtf8(source.readAll())))
-        names << match.captured(1);
-    return names;
-}
 
 // The names a translation gives the monsters, by English name and place, as its translator
 // finished them. Read from the .ts file: the built translation falls back from a missing
@@ -128,14 +114,12 @@ private slots:
     void everyMonsterHasItsThreeNamesInEveryLanguage()
     {
         QFETCH(QString, language);
-        const QStringList monsters = monstersOfTheGame();
-        QVERIFY2(monsters.size() >= 10, qPrintable(monsters.join(", ")));
         const QMap<QPair<QString, QString>, QString> names = monsterNamesIn(language);
         QStringList missing;
-        for (const QString &monster : monsters)
+        for (const ThisPublic::MonsterStats &monster : ThisPublic::Bestiary)
             for (const char *place : {"alone", "the one killed, with its article", "the killer, with its article"})
-                if (names.value({monster, QString::fromLatin1(place)}).isEmpty())
-                    missing << monster + " (" + place + ")";
+                if (names.value({QString::fromLatin1(monster.name), QString::fromLatin1(place)}).isEmpty())
+                    missing << QString::fromLatin1(monster.name) + " (" + place + ")";
         QVERIFY2(missing.isEmpty(), qPrintable("untranslated: " + missing.join(", ")));
     }
 

@@ -6,6 +6,8 @@
 
 #include "state/statvalue.h"
 
+#include <array>
+
 namespace ThisPublic {
 
 // In the order the module declares them. Every field is empty until a new or loaded game.
@@ -45,6 +47,24 @@ bool SaveGame();
 extern const char *const NoSavedGameMessage;
 extern const char *const DamagedSaveMessage;
 extern const char *const SaveFailedMessage;
+
+// A value of a monster's stat block: Int(Rnd * range) + lowest, or lowest alone when the
+// range is 0.
+struct Dice {
+    int range;
+    int lowest;
+};
+struct MonsterStats {
+    const char *name;
+    Dice health;
+    Dice gold;
+    int experience;
+    int armorClass;
+    int thac0;
+    int damage;
+};
+// The ten monsters, in the order of their setters below.
+extern const std::array<MonsterStats, 10> Bestiary;
 
 // The bestiary: each setter fills the current-monster record.
 void SetOrc();
