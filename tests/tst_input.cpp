@@ -92,17 +92,6 @@ void send(runtime::Screen &screen, Input input, QAbstractButton *control)
     }
 }
 
-// Keys typed faster than the game takes them: every one is queued for the window before the
-// first is handled, as on a desktop that was busy for a moment.
-void burst(runtime::Screen &screen, std::initializer_list<Qt::Key> keys)
-{
-    for (Qt::Key key : keys) {
-        QCoreApplication::postEvent(screen.windowHandle(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-        QCoreApplication::postEvent(screen.windowHandle(), new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
-    }
-    QCoreApplication::processEvents();
-}
-
 // A double click faster than the game takes it: press, release, press, release, all queued.
 void doubleClickBurst(QAbstractButton *button)
 {

@@ -251,8 +251,7 @@ private:
         }
     }
 
-    // A burst of keys faster than the game takes them, all queued for the screen's window
-    // before the first is handled, as on a desktop that was busy for a moment.
+    // Two to four keys in a burst.
     void burstOfKeys(runtime::Screen &screen)
     {
         static const Qt::Key pool[]
@@ -264,11 +263,7 @@ private:
             names << QKeySequence(keys.last()).toString();
         }
         lastAction_ = screen.objectName() + ": a burst of " + names.join(' ');
-        for (Qt::Key key : keys) {
-            QCoreApplication::postEvent(screen.windowHandle(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-            QCoreApplication::postEvent(screen.windowHandle(), new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
-        }
-        QCoreApplication::processEvents();
+        burst(screen, keys);
     }
 
     // Keys in a burst may reach any button, so none of the screen's may end the program.
