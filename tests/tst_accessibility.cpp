@@ -219,7 +219,7 @@ private slots:
             Form<CombatForm>().Unload();
         });
         Form<CombatForm>().ShowModal();
-        QCOMPARE(round, QStringLiteral("You miss. You are hit. Health: 10/9"));
+        QCOMPARE(round, QStringLiteral("You miss. You are hit. Health: 9 of 10.")); // as the stats key says it
         Form<Crypt>().Unload();
 
         Form<Town>().Show();
@@ -239,6 +239,41 @@ private slots:
         QCOMPARE(saidLast([] { click(Form<Inn>()->OkButton); }),
                  QStringLiteral("You rest for the night. Health: 20. Gold: 40."));
         QVERIFY(messages.isEmpty());
+    }
+
+    void afterADeathTheTownSaysItsOwnValues_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("Restore") << "Restore";
+        QTest::newRow("Restart") << "Restart";
+    }
+
+    // The round that kills returns only after the game-over screen has closed: by then Restore
+    // or Restart has brought the health back, and the round must not be read over the Town.
+    void afterADeathTheTownSaysItsOwnValues()
+    {
+        QFETCH(QString, choice);
+        Gold = 777;
+        QVERIFY(SaveGame());
+        NewGame();
+        Health = 3;
+        Form<Crypt>().Show();
+        // Orc health 1; a miss and a hit for 1; a miss and a hit for 5
+        state::injectDraws({0.0f, 0.0f, 0.999f, 0.0f, 0.0f, 0.999f, 0.99f});
+        SetOrc();
+        duringModal("GameOver", [&](runtime::Screen &) {
+            announcements.clear();
+            click(choice == "Restore" ? Form<GameOver>()->Restore : Form<GameOver>()->RestartButton);
+        });
+        duringModal("CombatForm", [&](runtime::Screen &) {
+            click(Form<CombatForm>()->AttackButton);
+            QCOMPARE(announcements.last(), QStringLiteral("You miss. You are hit. Health: 2 of 10."));
+            click(Form<CombatForm>()->AttackButton);
+        });
+        Form<CombatForm>().ShowModal();
+        QCOMPARE(loadedScreens(), QStringList{"Town"});
+        const QString gold = choice == "Restore" ? "777" : "100";
+        QCOMPARE(announcements, QStringList{"Level: 1. Health: 10 of 10. Gold: " + gold + "."});
     }
 };
 

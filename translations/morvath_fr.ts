@@ -107,9 +107,9 @@
         <translation>Créature&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>%1 %2 Health: %3/%4</source>
-        <extracomment>A round of a fight, said aloud: %1 is the player&apos;s result (&quot;You miss.&quot;), %2 the monster&apos;s (&quot;You are hit.&quot;), %3 the most health there can be, %4 the health now.</extracomment>
-        <translation>%1 %2 Santé&#xa0;: %4 sur %3.</translation>
+        <source>%1 %2 Health: %3 of %4.</source>
+        <extracomment>A round of a fight, said aloud: %1 is the player&apos;s result (&quot;You miss.&quot;), %2 the monster&apos;s (&quot;You are hit.&quot;), %3 the health now, %4 the most health there can be.</extracomment>
+        <translation>%1 %2 Santé&#xa0;: %3 sur %4.</translation>
     </message>
 </context>
 <context>
