@@ -5,6 +5,7 @@
 // reached through the accessibility tree, and every message box as an alert.
 #include "support.h"
 
+#include "runtime/help.h"
 #include "runtime/messagebox.h"
 #include "screens/about.h"
 #include "screens/combatform.h"
@@ -200,6 +201,57 @@ private slots:
         press(shown, runtime::StatsKey);
         QCOMPARE(announcements, said.isEmpty() ? QStringList() : QStringList{said});
         QVERIFY(runtime::isShown(&shown)); // nothing else happened
+    }
+
+    void theHelpKeyListsTheKeysOnEveryScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const QString &screen : allScreenNames())
+            QTest::newRow(qPrintable(screen)) << screen;
+    }
+
+    void theHelpKeyListsTheKeysOnEveryScreen()
+    {
+        QFETCH(QString, screen);
+        runtime::Screen &shown = showScreen(screen);
+        QWidget *focus = shown.focusWidget();
+        announcements.clear();
+        press(shown, runtime::HelpKey);
+        QCOMPARE(messages, QStringList{runtime::helpText()});
+        QVERIFY(announcements.isEmpty());
+        QVERIFY(runtime::isShown(&shown)); // the screen itself is left as it was
+        QCOMPARE(shown.focusWidget(), focus);
+        QCOMPARE(modalsLeft(), 0);
+        const QString help = runtime::helpText();
+        for (const char *key : {"Tab", "Shift+Tab", "Arrow keys", "Space", "Enter", "Esc", "Alt", "F1", "F2",
+                                "Ctrl+plus", "Ctrl+minus", "Ctrl+0"})
+            QVERIFY2(help.contains(QLatin1String(key)), key);
+    }
+
+    void theHelpClosesWithEnterOrEsc_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+
+    void theHelpClosesWithEnterOrEsc()
+    {
+        QFETCH(int, key);
+        Form<Town>().Show();
+        runtime::recordMessagesInto(nullptr);
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        press(Form<Town>().get(), runtime::HelpKey);
+        runtime::recordMessagesInto(&messages);
+        QCOMPARE(text, runtime::helpText());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(Form<Town>().Visible());
     }
 
     void whatChangesUnseenIsSaid()

@@ -222,6 +222,36 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Kill the Dragon, the Lich and the Giant Toad, then go home from the Inn.
+
+Tab, Shift+Tab: the next or the previous control.
+Arrow keys: the next choice in a group of options.
+Space: press the button or tick the box that has the focus.
+Enter: press the button drawn as the default.
+Esc: leave or cancel.
+Alt and the underlined letter: press that control.
+F1: this help.
+F2: say the level, the health and the gold.
+Ctrl+plus, Ctrl+minus: larger or smaller screens and text.
+Ctrl+0: the designed size.</source>
+        <extracomment>The help that F1 shows, read aloud by a screen reader. The first line is the goal of the game; then each line names keys, a colon, and what they do. Keep the key names as the player&apos;s keyboard labels them.</extracomment>
+        <translation>Tuez le dragon, la liche et le crapaud géant, puis rentrez chez vous depuis l’auberge.
+
+Tab, Maj+Tab&#xa0;: l’élément suivant ou précédent.
+Flèches&#xa0;: le choix suivant dans un groupe d’options.
+Espace&#xa0;: appuyer sur le bouton ou cocher la case qui a le focus.
+Entrée&#xa0;: appuyer sur le bouton mis en évidence.
+Échap&#xa0;: partir ou annuler.
+Alt et la lettre soulignée&#xa0;: actionner cet élément.
+F1&#xa0;: cette aide.
+F2&#xa0;: lire le niveau, la santé et l’or.
+Ctrl+plus, Ctrl+moins&#xa0;: fenêtres et texte plus grands ou plus petits.
+Ctrl+0&#xa0;: la taille d’origine.</translation>
+    </message>
+</context>
+<context>
     <name>Inn</name>
     <message>
         <source>You have killed the %1.</source>

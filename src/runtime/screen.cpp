@@ -7,6 +7,7 @@
 
 #include "runtime/announce.h"
 #include "runtime/forms.h"
+#include "runtime/help.h"
 #include "runtime/inputgate.h"
 #include "runtime/titlebar.h"
 
@@ -320,6 +321,10 @@ void Screen::showWhatEnterPresses()
 void Screen::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && event->key() == HelpKey) {
+        showHelp();
+        return;
+    }
     if (plain && event->key() == StatsKey) {
         if (const QString report = statsReport(); !report.isEmpty())
             announce(report);
