@@ -8,6 +8,7 @@
 #include "runtime/announce.h"
 #include "runtime/application.h"
 #include "runtime/forms.h"
+#include "runtime/zoom.h"
 #include "screens/title.h"
 #include "state/rnd.h"
 #include "version.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     runtime::setUpApplication(version::ProductName, version::Version);
+    runtime::restoreZoom();
     if (QCoreApplication::arguments().contains(QStringLiteral("--no-announcements")))
         runtime::setAnnouncing(false);
     state::injectDraws({0.75f, 0.0f, 0.0f, 0.0f, 0.99f, 0.5f, 0.99f, 0.0f});
