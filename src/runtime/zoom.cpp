@@ -9,6 +9,7 @@
 #include "runtime/screen.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSettings>
@@ -124,18 +125,26 @@ void setZoom(int percent)
     applyToScreens();
 }
 
+// QSettings takes a millisecond or more to set itself up, a noticeable part of the start-up:
+// the one line it wrote ("zoom=150" under [General]) is read here by hand.
 void restoreZoom()
 {
-    const QString file = zoomSettingsFile();
-    if (!QFileInfo(file).isFile())
+    const QString path = zoomSettingsFile();
+    if (!QFileInfo(path).isFile())
         return; // the usual first start costs no more than this look
-    QSettings settings(file, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return;
-    bool isNumber = false;
-    const int percent = settings.value(ZoomKey).toInt(&isNumber);
-    if (isNumber)
-        setZoom(percent); // a number that is no step is ignored there
+    const QByteArray key = ZoomKey.toLatin1() + '=';
+    for (const QByteArray &line : file.read(4096).split('\n')) {
+        if (const QByteArray setting = line.trimmed(); setting.startsWith(key)) {
+            bool isNumber = false;
+            const int percent = setting.mid(key.size()).trimmed().toInt(&isNumber);
+            if (isNumber)
+                setZoom(percent); // a number that is no step is ignored there
+            return;
+        }
+    }
 }
 
 QString zoomSettingsFile()
