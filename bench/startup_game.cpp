@@ -7,6 +7,7 @@
 #include "runtime/application.h"
 #include "runtime/forms.h"
 #include "runtime/language.h"
+#include "runtime/zoom.h"
 #include "screens/title.h"
 #include "version.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     runtime::choosePlatform();
     QApplication app(argc, argv);
     runtime::setUpApplication(version::ProductName, version::Version);
+    runtime::restoreZoom();
     runtime::useTheDesktopsLanguage();
     new FirstPaintProbe(&Form<TitleScreen>().get());
     Form<TitleScreen>().Show();

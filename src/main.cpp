@@ -6,6 +6,7 @@
 #include "runtime/application.h"
 #include "runtime/forms.h"
 #include "runtime/language.h"
+#include "runtime/zoom.h"
 #include "screens/title.h"
 #include "version.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     runtime::choosePlatform();
     QApplication app(argc, argv);
     runtime::setUpApplication(version::ProductName, version::Version);
+    runtime::restoreZoom();
     runtime::useTheDesktopsLanguage();
     Form<TitleScreen>().Show();
     return app.exec();

@@ -6,6 +6,7 @@
 
 #include "runtime/language.h"
 #include "runtime/titlebar.h"
+#include "runtime/zoom.h"
 
 #include "runtime/announce.h"
 #include "runtime/application.h"
@@ -17,6 +18,7 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMap>
 
@@ -58,6 +60,10 @@ void GameTest::init()
     runtime::recordMessagesInto(&messages);
     announcements.clear();
     runtime::recordAnnouncementsInto(&announcements);
+    // The zoom keys remember their step: in the test's folder, never in the player's.
+    runtime::setZoomSettingsFile(QDir::current().filePath(QStringLiteral("config/morvath/morvath.conf")));
+    // CTest runs some tests again at another zoom.
+    runtime::setZoom(qEnvironmentVariableIntValue("MORVATH_TEST_ZOOM"));
     // A test that ends the program where it should not is stopped where it is.
     runtime::setEndHook([] {
         QTest::qFail("the program ended", __FILE__, __LINE__);
@@ -90,6 +96,7 @@ void GameTest::cleanup()
     runtime::recordAnnouncementsInto(nullptr);
     runtime::useLanguage(QStringLiteral("en"));
     runtime::setQtDrawsTheTitleBarsForTesting(std::nullopt);
+    runtime::setZoom(100);
     StateTest::cleanup();
     QStringList leftBehind;
     for (QWidget *widget : QApplication::topLevelWidgets())

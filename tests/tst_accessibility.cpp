@@ -5,6 +5,7 @@
 // reached through the accessibility tree, and every message box as an alert.
 #include "support.h"
 
+#include "runtime/help.h"
 #include "runtime/messagebox.h"
 #include "screens/about.h"
 #include "screens/combatform.h"
@@ -202,6 +203,57 @@ private slots:
         QVERIFY(runtime::isShown(&shown)); // nothing else happened
     }
 
+    void theHelpKeyListsTheKeysOnEveryScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const QString &screen : allScreenNames())
+            QTest::newRow(qPrintable(screen)) << screen;
+    }
+
+    void theHelpKeyListsTheKeysOnEveryScreen()
+    {
+        QFETCH(QString, screen);
+        runtime::Screen &shown = showScreen(screen);
+        QWidget *focus = shown.focusWidget();
+        announcements.clear();
+        press(shown, runtime::HelpKey);
+        QCOMPARE(messages, QStringList{runtime::helpText()});
+        QVERIFY(announcements.isEmpty());
+        QVERIFY(runtime::isShown(&shown)); // the screen itself is left as it was
+        QCOMPARE(shown.focusWidget(), focus);
+        QCOMPARE(modalsLeft(), 0);
+        const QString help = runtime::helpText();
+        for (const char *key : {"Tab", "Shift+Tab", "Arrow keys", "Space", "Enter", "Esc", "Alt", "F1", "F2",
+                                "Ctrl+plus", "Ctrl+minus", "Ctrl+0"})
+            QVERIFY2(help.contains(QLatin1String(key)), key);
+    }
+
+    void theHelpClosesWithEnterOrEsc_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+
+    void theHelpClosesWithEnterOrEsc()
+    {
+        QFETCH(int, key);
+        Form<Town>().Show();
+        runtime::recordMessagesInto(nullptr);
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        press(Form<Town>().get(), runtime::HelpKey);
+        runtime::recordMessagesInto(&messages);
+        QCOMPARE(text, runtime::helpText());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(Form<Town>().Visible());
+    }
+
     void whatChangesUnseenIsSaid()
     {
         // What each action is heard to say last, after the screens it opens have said theirs.
@@ -219,7 +271,7 @@ private slots:
             Form<CombatForm>().Unload();
         });
         Form<CombatForm>().ShowModal();
-        QCOMPARE(round, QStringLiteral("You miss. You are hit. Health: 10/9"));
+        QCOMPARE(round, QStringLiteral("You miss. You are hit. Health: 9 of 10.")); // as the stats key says it
         Form<Crypt>().Unload();
 
         Form<Town>().Show();
@@ -239,6 +291,41 @@ private slots:
         QCOMPARE(saidLast([] { click(Form<Inn>()->OkButton); }),
                  QStringLiteral("You rest for the night. Health: 20. Gold: 40."));
         QVERIFY(messages.isEmpty());
+    }
+
+    void afterADeathTheTownSaysItsOwnValues_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("Restore") << "Restore";
+        QTest::newRow("Restart") << "Restart";
+    }
+
+    // The round that kills returns only after the game-over screen has closed: by then Restore
+    // or Restart has brought the health back, and the round must not be read over the Town.
+    void afterADeathTheTownSaysItsOwnValues()
+    {
+        QFETCH(QString, choice);
+        Gold = 777;
+        QVERIFY(SaveGame());
+        NewGame();
+        Health = 3;
+        Form<Crypt>().Show();
+        // Orc health 1; a miss and a hit for 1; a miss and a hit for 5
+        state::injectDraws({0.0f, 0.0f, 0.999f, 0.0f, 0.0f, 0.999f, 0.99f});
+        SetOrc();
+        duringModal("GameOver", [&](runtime::Screen &) {
+            announcements.clear();
+            click(choice == "Restore" ? Form<GameOver>()->Restore : Form<GameOver>()->RestartButton);
+        });
+        duringModal("CombatForm", [&](runtime::Screen &) {
+            click(Form<CombatForm>()->AttackButton);
+            QCOMPARE(announcements.last(), QStringLiteral("You miss. You are hit. Health: 2 of 10."));
+            click(Form<CombatForm>()->AttackButton);
+        });
+        Form<CombatForm>().ShowModal();
+        QCOMPARE(loadedScreens(), QStringList{"Town"});
+        const QString gold = choice == "Restore" ? "777" : "100";
+        QCOMPARE(announcements, QStringList{"Level: 1. Health: 10 of 10. Gold: " + gold + "."});
     }
 };
 

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Renders every screen of the game into PNG files, headless, for the README.
-// Usage: render_screens OUTPUT_DIR [--dark] [--language CODE]   (QT_SCALE_FACTOR=2 renders at 200%)
+// Usage: render_screens OUTPUT_DIR [--dark] [--language CODE] [--zoom PERCENT]
+//        (QT_SCALE_FACTOR=2 renders at 200%)
 // The language is English unless one of the game's translations is named ("de").
 #include "runtime/application.h"
 #include "runtime/forms.h"
 #include "runtime/language.h"
 #include "runtime/messagebox.h"
+#include "runtime/zoom.h"
 #include "screens/combatform.h"
 #include "screens/registry.h"
 #include "state/rnd.h"
@@ -74,6 +76,8 @@ int main(int argc, char *argv[])
         useDarkPalette();
     if (const qsizetype language = arguments.indexOf(QStringLiteral("--language")); language > 0)
         runtime::useLanguage(arguments.value(language + 1));
+    if (const qsizetype zoom = arguments.indexOf(QStringLiteral("--zoom")); zoom > 0)
+        runtime::setZoom(arguments.value(zoom + 1).toInt());
     QStringList messages;
     runtime::recordMessagesInto(&messages);
 

@@ -107,9 +107,9 @@
         <translation>Kreatur: %1.</translation>
     </message>
     <message>
-        <source>%1 %2 Health: %3/%4</source>
-        <extracomment>A round of a fight, said aloud: %1 is the player&apos;s result (&quot;You miss.&quot;), %2 the monster&apos;s (&quot;You are hit.&quot;), %3 the most health there can be, %4 the health now.</extracomment>
-        <translation>%1 %2 Leben: %4 von %3.</translation>
+        <source>%1 %2 Health: %3 of %4.</source>
+        <extracomment>A round of a fight, said aloud: %1 is the player&apos;s result (&quot;You miss.&quot;), %2 the monster&apos;s (&quot;You are hit.&quot;), %3 the health now, %4 the most health there can be.</extracomment>
+        <translation>%1 %2 Leben: %3 von %4.</translation>
     </message>
 </context>
 <context>
@@ -219,6 +219,36 @@
         <source>&amp;Quit</source>
         <extracomment>A button: end the program.</extracomment>
         <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Kill the Dragon, the Lich and the Giant Toad, then go home from the Inn.
+
+Tab, Shift+Tab: the next or the previous control.
+Arrow keys: the next choice in a group of options.
+Space: press the button or tick the box that has the focus.
+Enter: press the button drawn as the default.
+Esc: leave or cancel.
+Alt and the underlined letter: press that control.
+F1: this help.
+F2: say the level, the health and the gold.
+Ctrl+plus, Ctrl+minus: larger or smaller screens and text.
+Ctrl+0: the designed size.</source>
+        <extracomment>The help that F1 shows, read aloud by a screen reader. The first line is the goal of the game; then each line names keys, a colon, and what they do. Keep the key names as the player&apos;s keyboard labels them.</extracomment>
+        <translation>Töte den Drachen, den Lich und die Riesenkröte, dann kehre vom Gasthaus aus heim.
+
+Tab, Umschalt+Tab: zum nächsten oder vorigen Element.
+Pfeiltasten: zur nächsten Wahl in einer Gruppe.
+Leertaste: die Schaltfläche drücken oder das Kästchen ankreuzen, das den Fokus hat.
+Eingabetaste: die hervorgehobene Schaltfläche drücken.
+Esc: verlassen oder abbrechen.
+Alt und der unterstrichene Buchstabe: dieses Element betätigen.
+F1: diese Hilfe.
+F2: Stufe, Leben und Gold vorlesen.
+Strg+Plus, Strg+Minus: Fenster und Schrift größer oder kleiner.
+Strg+0: wieder die ursprüngliche Größe.</translation>
     </message>
 </context>
 <context>

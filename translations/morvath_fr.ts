@@ -107,9 +107,9 @@
         <translation>Créature&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>%1 %2 Health: %3/%4</source>
-        <extracomment>A round of a fight, said aloud: %1 is the player&apos;s result (&quot;You miss.&quot;), %2 the monster&apos;s (&quot;You are hit.&quot;), %3 the most health there can be, %4 the health now.</extracomment>
-        <translation>%1 %2 Santé&#xa0;: %4 sur %3.</translation>
+        <source>%1 %2 Health: %3 of %4.</source>
+        <extracomment>A round of a fight, said aloud: %1 is the player&apos;s result (&quot;You miss.&quot;), %2 the monster&apos;s (&quot;You are hit.&quot;), %3 the health now, %4 the most health there can be.</extracomment>
+        <translation>%1 %2 Santé&#xa0;: %3 sur %4.</translation>
     </message>
 </context>
 <context>
@@ -219,6 +219,36 @@
         <source>&amp;Quit</source>
         <extracomment>A button: end the program.</extracomment>
         <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Kill the Dragon, the Lich and the Giant Toad, then go home from the Inn.
+
+Tab, Shift+Tab: the next or the previous control.
+Arrow keys: the next choice in a group of options.
+Space: press the button or tick the box that has the focus.
+Enter: press the button drawn as the default.
+Esc: leave or cancel.
+Alt and the underlined letter: press that control.
+F1: this help.
+F2: say the level, the health and the gold.
+Ctrl+plus, Ctrl+minus: larger or smaller screens and text.
+Ctrl+0: the designed size.</source>
+        <extracomment>The help that F1 shows, read aloud by a screen reader. The first line is the goal of the game; then each line names keys, a colon, and what they do. Keep the key names as the player&apos;s keyboard labels them.</extracomment>
+        <translation>Tuez le dragon, la liche et le crapaud géant, puis rentrez chez vous depuis l’auberge.
+
+Tab, Maj+Tab&#xa0;: l’élément suivant ou précédent.
+Flèches&#xa0;: le choix suivant dans un groupe d’options.
+Espace&#xa0;: appuyer sur le bouton ou cocher la case qui a le focus.
+Entrée&#xa0;: appuyer sur le bouton mis en évidence.
+Échap&#xa0;: partir ou annuler.
+Alt et la lettre soulignée&#xa0;: actionner cet élément.
+F1&#xa0;: cette aide.
+F2&#xa0;: lire le niveau, la santé et l’or.
+Ctrl+plus, Ctrl+moins&#xa0;: fenêtres et texte plus grands ou plus petits.
+Ctrl+0&#xa0;: la taille d’origine.</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,20 @@ public:
     }
 };
 
+// Orca reads a notification inside a dialog after the dialog's title and its longer labels
+// ("Encounter dialog You are hit."), which repeated the round it then read. Presented as the
+// application's own, the notification is read alone.
+class Notification : public QAccessibleWidget
+{
+public:
+    explicit Notification(QWidget *label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+};
+
 QAccessibleInterface *notificationFor(const QString &, QObject *object)
 {
     if (auto *label = qobject_cast<AnnouncementLabel *>(object))
-        return new QAccessibleWidget(label, QAccessible::Notification);
+        return new Notification(label);
     return nullptr;
 }
 

@@ -7,8 +7,10 @@
 
 #include "runtime/announce.h"
 #include "runtime/forms.h"
+#include "runtime/help.h"
 #include "runtime/inputgate.h"
 #include "runtime/titlebar.h"
+#include "runtime/zoom.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -36,9 +38,25 @@ QString withoutAccessKey(QString caption)
 
 namespace {
 
-QRect pixels(Twips at)
+const char *const TwipsProperty = "twips";
+const char *const DesignedFontProperty = "designedFont";
+
+// A control's own font (the title's, say) grows with the zoom as the application's does.
+void scaleOwnFont(QWidget &widget, int percent)
 {
-    return {twipsToPixels(at.left), twipsToPixels(at.top), twipsToPixels(at.width), twipsToPixels(at.height)};
+    if (!widget.testAttribute(Qt::WA_SetFont))
+        return;
+    QVariant designed = widget.property(DesignedFontProperty);
+    if (!designed.isValid()) {
+        designed = widget.font();
+        widget.setProperty(DesignedFontProperty, designed);
+    }
+    QFont font = designed.value<QFont>();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * percent / 100);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * percent / 100);
+    widget.setFont(font);
 }
 
 // An access key presses its control at once (Qt's own animates a click that lands
@@ -81,11 +99,16 @@ QAccessibleInterface *screenRoles(const QString &, QObject *object)
 
 } // namespace
 
-OptionGroup::OptionGroup(QWidget *parent, const QString &name, const QRect &area) : QWidget(parent)
+OptionGroup::OptionGroup(QWidget *parent, const QString &name, QWidget *over) : QWidget(parent), over_(over)
 {
     setObjectName(QStringLiteral("optionGroup"));
     setAccessibleName(name);
-    setGeometry(area);
+    cover();
+}
+
+void OptionGroup::cover()
+{
+    setGeometry(over_ ? over_->geometry() : parentWidget()->rect());
 }
 
 CaptionLabel::CaptionLabel(QWidget *parent) : QLabel(parent)
@@ -134,6 +157,8 @@ void CaptionLabel::mouseReleaseEvent(QMouseEvent *event)
 Screen::Screen(const char *name, const QString &caption, int clientWidth, int clientHeight)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       client_(new QWidget(this)),
+      clientTwipsWidth_(clientWidth),
+      clientTwipsHeight_(clientHeight),
       clientWidth_(twipsToPixels(clientWidth)),
       clientHeight_(twipsToPixels(clientHeight))
 {
@@ -159,7 +184,9 @@ QWidget *Screen::container(QWidget *in) const
 void Screen::place(QWidget *control, const char *name, Twips at)
 {
     control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(pixels(at));
+    const QRect twips(at.left, at.top, at.width, at.height);
+    control->setProperty(TwipsProperty, twips);
+    control->setGeometry(zoomedPixels(twips));
 }
 
 QPushButton *Screen::button(const char *name, const QString &caption, Twips at, QWidget *in)
@@ -190,8 +217,8 @@ QGroupBox *Screen::frame(const char *name, const QString &caption, Twips at, QWi
 QWidget *Screen::optionGroup(const QString &name, QWidget *over)
 {
     if (!over)
-        return new OptionGroup(client_, name, client_->rect());
-    auto *group = new OptionGroup(over->parentWidget(), name, over->geometry());
+        return new OptionGroup(client_, name);
+    auto *group = new OptionGroup(over->parentWidget(), name, over);
     group->raise();
     return group;
 }
@@ -276,8 +303,37 @@ void Screen::onToggle(QCheckBox *box, std::function<void()> handler)
     runAsHandler(box, &QCheckBox::toggled, std::move(handler));
 }
 
+void Screen::followZoom()
+{
+    if (laidOutAt_ == zoomPercent())
+        return;
+    layOutAtZoom();
+    if (shownBefore_)
+        fitWindow();
+}
+
+void Screen::layOutAtZoom()
+{
+    laidOutAt_ = zoomPercent();
+    scaleOwnFont(*this, laidOutAt_);
+    for (QWidget *widget : findChildren<QWidget *>())
+        scaleOwnFont(*widget, laidOutAt_);
+    clientWidth_ = zoomedPixels(clientTwipsWidth_);
+    clientHeight_ = zoomedPixels(clientTwipsHeight_);
+    client_->resize(clientWidth_, clientHeight_);
+    for (QWidget *control : findChildren<QWidget *>())
+        if (const QVariant twips = control->property(TwipsProperty); twips.isValid())
+            control->setGeometry(zoomedPixels(twips.toRect()));
+    for (OptionGroup *group : findChildren<OptionGroup *>())
+        group->cover();
+    for (CaptionLabel *label : findChildren<CaptionLabel *>())
+        label->fitToCaption();
+}
+
 void Screen::fitWindow()
 {
+    if (laidOutAt_ != zoomPercent())
+        layOutAtZoom();
     // Where Qt draws the title bar the window is widened, the client area centred in it, till
     // the title shows whole.
     const int width = qtDrawsTheTitleBars() ? qMax(clientWidth_, titleBarWidth(windowTitle())) : clientWidth_;
@@ -319,7 +375,13 @@ void Screen::showWhatEnterPresses()
 
 void Screen::keyPressEvent(QKeyEvent *event)
 {
+    if (zoomKey(*event))
+        return;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && event->key() == HelpKey) {
+        showHelp();
+        return;
+    }
     if (plain && event->key() == StatsKey) {
         if (const QString report = statsReport(); !report.isEmpty())
             announce(report);

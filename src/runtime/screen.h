@@ -42,7 +42,12 @@ class OptionGroup : public QWidget
 {
     Q_OBJECT
 public:
-    OptionGroup(QWidget *parent, const QString &name, const QRect &area);
+    // Covering the whole of its parent, or the area of the frame it lies over.
+    OptionGroup(QWidget *parent, const QString &name, QWidget *over = nullptr);
+    void cover();
+
+private:
+    QWidget *over_;
 };
 
 // A label: plain text that wraps within its width, clickable, optionally AutoSize.
@@ -55,6 +60,8 @@ public:
     void setCaption(const QString &caption);
     void setSizing(Sizing sizing);
     void setBorder(bool border);
+    // AutoSize and AutoHeight take the size the caption needs now (after a change of font).
+    void fitToCaption();
 
 signals:
     void clicked();
@@ -63,7 +70,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void fitToCaption();
     Sizing sizing_ = Sizing::Fixed;
 };
 
@@ -86,6 +92,9 @@ public:
     QPushButton *cancelButton() const { return cancelButton_; }
     QMenuBar *menuBar() const { return menuBar_; }
     bool isUnloaded() const { return unloaded_; }
+
+    // Lays the screen out again at the zoom now, if it has been shown at another.
+    void followZoom();
 
 protected:
     // Controls, placed in the client area or inside a frame.
@@ -139,9 +148,13 @@ private:
     void focusFirstControl();
     void showWhatEnterPresses();
 
+    void layOutAtZoom();
+
     QWidget *client_;
     QMenuBar *menuBar_ = nullptr;
+    int clientTwipsWidth_, clientTwipsHeight_;
     int clientWidth_, clientHeight_;
+    int laidOutAt_ = 100; // the zoom, in percent, the controls are placed for
     QPushButton *defaultButton_ = nullptr;
     QPushButton *cancelButton_ = nullptr;
     QList<QWidget *> tabOrder_;

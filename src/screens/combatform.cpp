@@ -101,15 +101,17 @@ void CombatForm::RunButton_Click()
     sayTheRound();
 }
 
-// A round that goes on, for a screen reader: both results and the health left. A death has
-// its own message box and may have closed this screen, so nothing of it is read then.
+// A round that goes on, for a screen reader: both results and the health left, said as the
+// stats key says it (the label's "10/7" would be heard as "ten of seven"). A death has its own
+// message box and closes this screen; by the time the round returns, Restore may have brought
+// back health, so a closed screen says nothing.
 void CombatForm::sayTheRound()
 {
     //: A round of a fight, said aloud: %1 is the player's result ("You miss."), %2 the monster's
-    //: ("You are hit."), %3 the most health there can be, %4 the health now.
-    if (Health > 0)
+    //: ("You are hit."), %3 the health now, %4 the most health there can be.
+    if (Health > 0 && !isUnloaded())
         runtime::announce(
-            tr("%1 %2 Health: %3/%4").arg(PlayersResult, MonstersResult, MaxHealth.toText(), Health.toText()));
+            tr("%1 %2 Health: %3 of %4.").arg(PlayersResult, MonstersResult, Health.toText(), MaxHealth.toText()));
 }
 
 void CombatForm::MonAttack()

@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Qt has no live scale factor for a running program, so each screen lays itself out again
+// from its twips and the fonts are scaled by hand. The desktop's own text scaling (Xft.dpi
+// on X11) reaches Qt 6 as a device pixel ratio, under all of this, and so multiplies with it.
+#include "runtime/zoom.h"
+
+#include "runtime/screen.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace runtime {
+namespace {
+
+const QString ZoomKey = QStringLiteral("zoom");
+
+struct ZoomState {
+    int percent = 100;
+    QFont designedFont; // the application's font at 100%
+    QString settingsFile;
+};
+
+ZoomState &zoom()
+{
+    static ZoomState state;
+    return state;
+}
+
+QFont scaled(QFont font, int percent)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * percent / 100);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * percent / 100);
+    return font;
+}
+
+void applyToScreens()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *screen = qobject_cast<Screen *>(window))
+            screen->followZoom();
+}
+
+void remember(int percent)
+{
+    QSettings settings(zoomSettingsFile(), QSettings::IniFormat);
+    settings.setValue(ZoomKey, percent);
+}
+
+void step(int by)
+{
+    const QList<int> &steps = zoomSteps();
+    const qsizetype next = steps.indexOf(zoom().percent) + by;
+    if (next < 0 || next >= steps.size())
+        return; // at the largest or the smallest step already
+    setZoom(steps[next]);
+    remember(zoom().percent);
+}
+
+} // namespace
+
+const QList<int> &zoomSteps()
+{
+    static const QList<int> steps{100, 125, 150, 175, 200};
+    return steps;
+}
+
+int zoomPercent()
+{
+    return zoom().percent;
+}
+
+int zoomedPixels(int twips)
+{
+    if (zoom().percent == 100)
+        return twipsToPixels(twips);
+    return (twips * zoom().percent + 750) / 1500;
+}
+
+QRect zoomedPixels(const QRect &twips)
+{
+    return {zoomedPixels(twips.left()), zoomedPixels(twips.top()), zoomedPixels(twips.width()),
+            zoomedPixels(twips.height())};
+}
+
+bool zoomKey(const QKeyEvent &event)
+{
+    // Shift is allowed: on many keyboards "+" is Shift and another key.
+    if ((event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::ControlModifier)
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        step(+1);
+        return true;
+    case Qt::Key_Minus:
+        step(-1);
+        return true;
+    case Qt::Key_0:
+        if (zoom().percent != 100) {
+            setZoom(100);
+            remember(100);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void setZoom(int percent)
+{
+    if (!zoomSteps().contains(percent) || percent == zoom().percent)
+        return;
+    if (zoom().percent == 100)
+        zoom().designedFont = QApplication::font();
+    zoom().percent = percent;
+    QApplication::setFont(scaled(zoom().designedFont, percent));
+    applyToScreens();
+}
+
+// QSettings takes a millisecond or more to set itself up, a noticeable part of the start-up:
+// the one line it wrote ("zoom=150" under [General]) is read here by hand.
+void restoreZoom()
+{
+    const QString path = zoomSettingsFile();
+    if (!QFileInfo(path).isFile())
+        return; // the usual first start costs no more than this look
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray key = ZoomKey.toLatin1() + '=';
+    for (const QByteArray &line : file.read(4096).split('\n')) {
+        if (const QByteArray setting = line.trimmed(); setting.startsWith(key)) {
+            bool isNumber = false;
+            const int percent = setting.mid(key.size()).trimmed().toInt(&isNumber);
+            if (isNumber)
+                setZoom(percent); // a number that is no step is ignored there
+            return;
+        }
+    }
+}
+
+QString zoomSettingsFile()
+{
+    if (zoom().settingsFile.isEmpty())
+        zoom().settingsFile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/morvath/morvath.conf");
+    return zoom().settingsFile;
+}
+
+void setZoomSettingsFile(const QString &path)
+{
+    zoom().settingsFile = path;
+}
+
+} // namespace runtime

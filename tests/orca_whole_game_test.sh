@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvath developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# A blind player's whole game under Orca, to its ending: the help key, a death in the Crypt
+# and Restore, the three bosses, the Inn's Go Home and the ending screen. Real keys go in
+# through XTEST and the test reads what Orca itself says; the draws are scripted_game's
+# --whole-game ones. Everything runs privately and is stopped by its own process id.
+# Skipped (status 77) only where Orca cannot be installed. Usage: orca_whole_game_test.sh GAME SETUP_DEPS
+set -uo pipefail
+game="$1"
+setup_deps="$2"
+source "$(dirname "$0")/desktop_test_lib.sh"
+need_packages "$setup_deps" "Orca and its speech packages" orca speech-dispatcher espeak-ng xvfb dbus-x11 at-spi2-core xdotool
+
+scratch="$(mktemp -d)"
+chmod 700 "$scratch"
+pids=()
+cleanup() {
+  for ((k = ${#pids[@]} - 1; k >= 0; k--)); do kill "${pids[k]}" 2>/dev/null; done
+  for pid in "${pids[@]}"; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; tick; done
+    kill -9 "$pid" 2>/dev/null
+  done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${ORCA_TEST_KEEP:-}" ] && rm -rf "$ORCA_TEST_KEEP" && cp -r "$scratch" "$ORCA_TEST_KEEP"
+  echo "--- what Orca said:" >&2
+  grep -a 'SPEECH OUTPUT' "$scratch/orca.log" >&2 2>/dev/null
+  exit 1
+}
+
+export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/config"
+export XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$scratch/orca-settings"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY
+
+start_xvfb "$scratch/xvfb.log"
+
+# A session bus and an accessibility bus of our own, with accessibility switched on.
+read -r address pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
+[ -n "$pid" ] || fail "no session bus"
+pids+=("$pid")
+export DBUS_SESSION_BUS_ADDRESS="$address"
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$scratch/atspi.log" 2>&1 &
+atspi=$!
+pids+=("$atspi")
+for _ in $(seq 100); do
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null 2>&1 && break
+  tick
+done
+
+# Speech with no sound card: espeak-ng into ALSA's null device.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+cp -r /etc/speech-dispatcher/. "$XDG_CONFIG_HOME/speech-dispatcher/"
+sed -i -e '/^ *AudioOutputMethod/d' -e '/^ *AudioALSADevice/d' -e '/^ *DefaultModule/d' \
+  "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\nDefaultModule espeak-ng\n' \
+  >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+
+# Orca, writing every utterance to its debug file a line at a time.
+sed 's/open(args.debug_file, .w.)/open(args.debug_file, "w", buffering=1)/' /usr/bin/orca >"$scratch/orca"
+: >"$scratch/orca.log"
+/usr/bin/python3 "$scratch/orca" --debug-file="$scratch/orca.log" -u "$scratch/orca-settings" >"$scratch/orca.out" 2>&1 &
+pids+=($!)
+
+said() { grep -a 'SPEECH OUTPUT' "$scratch/orca.log" | tail -n +"$((mark + 1))"; }
+mark=0
+# Waits until Orca has said the text since the last key, for up to 20 seconds.
+hear() {
+  for _ in $(seq 200); do
+    said | grep -qF -- "$1" && return 0
+    tick
+  done
+  fail "Orca did not say '$1' after $2"
+}
+key() { # the keys, then what Orca must say about them
+  mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
+  xdotool key --clearmodifiers "$1"
+  shift
+  local heard
+  for heard in "$@"; do hear "$heard" "the key"; done
+}
+
+for _ in $(seq 200); do grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" && break; tick; done
+grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" || fail "Orca did not start speaking"
+
+# What Orca has said since the last key, and how often it said a text in the whole game.
+said_count() { grep -a 'SPEECH OUTPUT' "$scratch/orca.log" | grep -cF -- "$1"; }
+never_said() { # text, after what
+  said | grep -qF -- "$1" && fail "Orca said '$1' $2"
+  return 0
+}
+
+mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
+(cd "$scratch/data" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$game" --whole-game) >"$scratch/game.log" 2>&1 &
+pids+=($!)
+gamepid=$!
+hear "New Game" "the game started"
+
+# The help, on the title screen, read as it opens and closed by Esc.
+key F1 "Kill the Dragon, the Lich and the Giant Toad"
+for line in "F1: this help." "F2: say the level, the health and the gold." "Ctrl+0: the designed size."; do
+  grep -aqF -- "$line" "$scratch/orca.log" || fail "the help did not say '$line'"
+done
+key Escape "New Game"
+
+# A new hero dies to a Zombie: each round is read once, with health as F2 says it.
+key Return "Town" "Level: 1. Health: 10 of 10. Gold: 100."
+key alt+l "Where shall you go?"
+key Down "Swamp"
+key Down "Crypt"
+key Return "Crypt"
+key alt+s "Encounter" "Creatrue: Zombie"
+key Return "You miss. You are hit. Health: 6 of 10."
+[ "$(said_count 'You are hit')" -eq 1 ] || fail "a round was read more than once"
+key Return "You miss. You are hit. Health: 2 of 10."
+key Return "You have been killed by the Zombie."
+key Return "Game Over" "You have died and your quest is a failure."
+# Restore brings back the saved hero: the Town says the restored values, not the last round.
+key Return "Town" "Level: 10. Health: 100 of 100. Gold: 1000."
+never_said "You miss." "after Restore"
+key F2 "Level: 10. Health: 100 of 100. Gold: 1000."
+
+# The Giant Toad, in the Swamp.
+key alt+l "Where shall you go?"
+key Down "Swamp"
+key Return "Swamp"
+key alt+t "Encounter" "Creatrue: Giant Toad"
+key Return "You have killed the Giant Toad."
+key Return "Swamp"
+key Escape "Where shall you go?"
+
+# The Lich, in the Crypt: "Fight &Lich" shares Alt+L with "&Leave", so the key may need pressing twice.
+key Down "Swamp"
+key Down "Crypt"
+key Return "Crypt"
+key alt+l "button"
+said | grep -qF "Fight Lich" || key alt+l "Fight Lich"
+key Return "Encounter" "Creatrue: Lich"
+key Return "You have killed the Lich."
+key Return "Crypt"
+key Escape "Where shall you go?"
+
+# The Red Dragon, on the Mountain.
+key Down "Swamp"
+key Down "Crypt"
+key Down "Mountain"
+key Return "Mountain"
+key alt+d "Encounter" "Creatrue: Red Dragon"
+key Return "You have killed the Red Dragon."
+key Return "Mountain"
+key Escape "Where shall you go?"
+key Return "Town"
+
+# The Inn knows the quest is done; Go Home shows the ending, whose Ok ends the game.
+key alt+i "Inn" "You have killed the Dragon. You have killed the Lich. You have killed the Toad."
+key alt+h "The End"
+mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
+xdotool key --clearmodifiers Return
+for _ in $(seq 200); do kill -0 "$gamepid" 2>/dev/null || break; tick; done
+kill -0 "$gamepid" 2>/dev/null && fail "the ending's Ok did not end the game"
+
+[ -z "${ORCA_TEST_SHOW:-}" ] || grep -a "SPEECH OUTPUT" "$scratch/orca.log"
+echo "Orca: a blind player's whole game, passed"

@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Zoom: the keys step through the sizes, every screen and message box follows, the choice
+// survives a restart, a bad settings file is ignored, and the saved game never changes.
+#include "support.h"
+
+#include "runtime/messagebox.h"
+#include "runtime/zoom.h"
+#include "screens/town.h"
+#include "state/savefile.h"
+#include "state/thispublic.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+
+using namespace ThisPublic;
+
+namespace {
+
+// Each control placed in twips, against where the zoom now puts it.
+QStringList misplacedControls(const runtime::Screen &screen)
+{
+    QStringList misplaced;
+    for (const QWidget *control : screen.findChildren<QWidget *>()) {
+        const QVariant twips = control->property("twips");
+        if (!twips.isValid())
+            continue;
+        const QRect expected = runtime::zoomedPixels(twips.toRect());
+        // A label sized to its caption keeps only its place.
+        const bool sizedToCaption = qobject_cast<const QLabel *>(control) && control->geometry() != expected
+            && control->geometry().topLeft() == expected.topLeft();
+        if (control->geometry() != expected && !sizedToCaption)
+            misplaced << control->objectName();
+    }
+    return misplaced;
+}
+
+int rememberedZoom()
+{
+    return QSettings(runtime::zoomSettingsFile(), QSettings::IniFormat).value("zoom", 0).toInt();
+}
+
+void writeSettings(const QByteArray &contents)
+{
+    QDir().mkpath(QFileInfo(runtime::zoomSettingsFile()).path());
+    QFile file(runtime::zoomSettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+QByteArray saveFile()
+{
+    QFile file(QString::fromLatin1(savefile::FileName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestZoom : public GameTest
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        GameTest::init();
+        NewGame();
+        UpdateStats();
+    }
+
+    // clang-format off
+    void theKeysStepThroughTheSizes_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("to");
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Ctrl+plus") << 100 << int(Qt::Key_Plus) << ctrl << 125;
+        QTest::newRow("Ctrl+Shift+plus") << 125 << int(Qt::Key_Plus) << int(ctrl | Qt::ShiftModifier) << 150;
+        QTest::newRow("Ctrl+=") << 150 << int(Qt::Key_Equal) << ctrl << 175;
+        QTest::newRow("Ctrl+plus on the keypad") << 175 << int(Qt::Key_Plus) << int(ctrl | Qt::KeypadModifier) << 200;
+        QTest::newRow("Ctrl+plus at the largest") << 200 << int(Qt::Key_Plus) << ctrl << 200;
+        QTest::newRow("Ctrl+minus") << 200 << int(Qt::Key_Minus) << ctrl << 175;
+        QTest::newRow("Ctrl+minus to the designed size") << 125 << int(Qt::Key_Minus) << ctrl << 100;
+        QTest::newRow("Ctrl+minus at the smallest") << 100 << int(Qt::Key_Minus) << ctrl << 100;
+        QTest::newRow("Ctrl+0") << 175 << int(Qt::Key_0) << ctrl << 100;
+        QTest::newRow("plus alone") << 100 << int(Qt::Key_Plus) << 0 << 100;
+        QTest::newRow("Alt+plus") << 100 << int(Qt::Key_Plus) << int(Qt::AltModifier) << 100;
+    }
+    // clang-format on
+
+    void theKeysStepThroughTheSizes()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, to);
+        const double designedPoints = QApplication::font().pointSizeF();
+        runtime::setZoom(from);
+        Form<Town>().Show();
+        press(Form<Town>().get(), key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(runtime::zoomPercent(), to);
+        QCOMPARE(QApplication::font().pointSizeF(), designedPoints * to / 100);
+        QCOMPARE(misplacedControls(Form<Town>().get()), QStringList());
+        QCOMPARE(Form<Town>()->StoreButton->width(), (1095 * to + 750) / 1500);
+        QCOMPARE(rememberedZoom(), from == to ? 0 : to); // only a change is written
+        QVERIFY(Form<Town>().Visible());
+        QVERIFY(messages.isEmpty());
+    }
+
+    void everyScreenFollowsAndComesBackPixelForPixel_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const QString &screen : allScreenNames())
+            QTest::newRow(qPrintable(screen)) << screen;
+    }
+
+    void everyScreenFollowsAndComesBackPixelForPixel()
+    {
+        QFETCH(QString, screen);
+        runtime::Screen &shown = showScreen(screen);
+        const QSize designedSize = shown.size();
+        const QImage designed = shown.grab().toImage();
+        for (int percent : {125, 150, 175, 200}) {
+            runtime::setZoom(percent);
+            QCOMPARE(misplacedControls(shown), QStringList());
+            QVERIFY2(shown.width() >= designedSize.width() * percent / 100 - 1, qPrintable(QString::number(percent)));
+        }
+        runtime::setZoom(100);
+        QCOMPARE(shown.size(), designedSize);
+        QVERIFY(shown.grab().toImage() == designed);
+    }
+
+    void aScreenOpenedLaterAndAMessageBoxAreZoomedToo()
+    {
+        const double designedPoints = QApplication::font().pointSizeF();
+        runtime::setZoom(150);
+        Form<Town>().Show();
+        QCOMPARE(misplacedControls(Form<Town>().get()), QStringList());
+        QCOMPARE(Form<Town>()->StoreButton->font().pointSizeF(), designedPoints * 1.5);
+        runtime::recordMessagesInto(nullptr);
+        double boxPoints = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            boxPoints = box->font().pointSizeF();
+            box->button(QMessageBox::Ok)->click();
+        });
+        runtime::MsgBox("You need more experience!");
+        runtime::recordMessagesInto(&messages);
+        QCOMPARE(boxPoints, designedPoints * 1.5);
+    }
+
+    void theZoomIsRememberedAfterARestart()
+    {
+        Form<Town>().Show();
+        press(Form<Town>().get(), Qt::Key_Plus, Qt::ControlModifier);
+        press(Form<Town>().get(), Qt::Key_Plus, Qt::ControlModifier);
+        Form<Town>().Unload();
+        runtime::setZoom(100); // the program ends; the next one starts at the designed size
+        runtime::restoreZoom();
+        QCOMPARE(runtime::zoomPercent(), 150);
+        Form<Town>().Show();
+        press(Form<Town>().get(), Qt::Key_0, Qt::ControlModifier);
+        runtime::setZoom(125);
+        runtime::restoreZoom();
+        QCOMPARE(runtime::zoomPercent(), 100);
+    }
+
+    void aBadSettingsFileStartsAtTheDesignedSize_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("started");
+        QTest::newRow("a step") << QByteArray("[General]\nzoom=175\n") << 175;
+        QTest::newRow("too large") << QByteArray("[General]\nzoom=999\n") << 100;
+        QTest::newRow("between steps") << QByteArray("[General]\nzoom=130\n") << 100;
+        QTest::newRow("negative") << QByteArray("[General]\nzoom=-125\n") << 100;
+        QTest::newRow("not a number") << QByteArray("[General]\nzoom=large\n") << 100;
+        QTest::newRow("damaged") << QByteArray("\xff\xfe[Gen\0\0zoom\x01=\n\n[[", 24) << 100;
+        QTest::newRow("empty") << QByteArray() << 100;
+        QTest::newRow("a folder in its place") << QByteArray() << 100;
+    }
+
+    void aBadSettingsFileStartsAtTheDesignedSize()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, started);
+        if (QByteArray(QTest::currentDataTag()) == "a folder in its place")
+            QVERIFY(QDir().mkpath(runtime::zoomSettingsFile()));
+        else
+            writeSettings(contents);
+        runtime::restoreZoom();
+        QCOMPARE(runtime::zoomPercent(), started);
+        Form<Town>().Show(); // and the game starts
+        QVERIFY(Form<Town>().Visible());
+    }
+
+    void theZoomIsNeverWrittenToTheSavedGame()
+    {
+        Gold = 321;
+        QVERIFY(SaveGame());
+        const QByteArray designed = saveFile();
+        Form<Town>().Show();
+        press(Form<Town>().get(), Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(SaveGame());
+        QCOMPARE(saveFile(), designed);
+        QVERIFY(!QFileInfo(runtime::zoomSettingsFile()).absolutePath().startsWith(QDir::currentPath() + "/save"));
+        QCOMPARE(QDir::current().entryList({"*.fil"}, QDir::Files),
+                 QStringList{QString::fromLatin1(savefile::FileName)});
+    }
+};
+
+MORVATH_TEST_MAIN(TestZoom)
+#include "tst_zoom.moc"
