@@ -71,10 +71,20 @@ pids+=($!)
 
 said() { grep -a 'SPEECH OUTPUT' "$scratch/orca.log" | tail -n +"$((mark + 1))"; }
 mark=0
+# Whether Orca has said the text since the last key; "A|B" is either (Orca 43 says "Story push
+# button.", Orca 48 "Story button.").
+has_said() {
+  local texts text
+  IFS='|' read -ra texts <<<"$1"
+  for text in "${texts[@]}"; do
+    said | grep -qF -- "$text" && return 0
+  done
+  return 1
+}
 # Waits until Orca has said the text since the last key, for up to 20 seconds.
 hear() {
   for _ in $(seq 200); do
-    said | grep -qF -- "$1" && return 0
+    has_said "$1" && return 0
     tick
   done
   fail "Orca did not say '$1' after $2"
@@ -99,7 +109,7 @@ hear "New Game" "the game started"
 key Tab "Load Game"
 key Tab "Story"
 key Return "Story" "You are a knight from a far off land."
-key Return "Morvath dialog" "Story push button"
+key Return "Morvath dialog" "Story push button|Story button"
 key shift+Tab "Load Game"
 key shift+Tab "New Game"
 
@@ -126,8 +136,10 @@ key Escape "Town"
 key alt+i "Inn" "You must kill the Dragon." "Yes"
 key Down "No"
 key Up "Yes"
-rests="$(said | grep -c 'Rest?')"
-[ "$rests" -eq 0 ] || fail "the frame's name was said again on an arrow key"
+# An arrow key moves within the frame, not into it again: Orca 48 names the options' group with
+# each option ("Rest?"), as is its way, but neither says the frame itself again.
+rests="$(said | grep -c 'Rest? panel')"
+[ "$rests" -eq 0 ] || fail "the frame was said again on an arrow key"
 
 # The accessibility bus goes away mid-game: the game plays on, and says nothing more.
 pkill -P "$atspi" 2>/dev/null

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Every screen holds its text: no caption is cut off or runs into a neighbour, with the
-// longest values normal play reaches, in English and in every translation. CTest also runs
-// this at 200% scale.
+// longest values normal play reaches, in English and in every translation, in a proportional
+// face whatever fonts the system has. CTest also runs this at 200% scale, and under private
+// font sets (tests/fonts/): Debian 12's, Liberation 2 with no narrow face, DejaVu alone and
+// monospace faces alone.
 #include "support.h"
 
+#include "runtime/application.h"
 #include "runtime/language.h"
 #include "screens/about.h"
 #include "screens/combatform.h"
@@ -24,6 +27,7 @@
 #include "screens/where.h"
 #include "state/thispublic.h"
 
+#include <QFontInfo>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -208,6 +212,22 @@ private slots:
         }
         problems.removeDuplicates();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
+
+    void everyTextIsInAProportionalFace_data() { everyScreenIn({"en"}); }
+
+    // No text falls back to a monospace face, and the screens are drawn in the narrow face
+    // the game chose, not in a stand-in that fontconfig answered with.
+    void everyTextIsInAProportionalFace()
+    {
+        QFETCH(QString, screen);
+        runtime::Screen &shown = showScreen(screen);
+        QCOMPARE(QFontInfo(shown.font()).family(), runtime::narrowFamily());
+        for (QWidget *control : shown.findChildren<QWidget *>()) {
+            const QFontInfo face(control->font());
+            if (!controlText(control).isEmpty())
+                QVERIFY2(!face.fixedPitch(), qPrintable(control->objectName() + " is in " + face.family()));
+        }
     }
 
     // English keeps its own shared keys (Fight &Lich and &Leave, &Load and &Leave).

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Qt 6.4 has no announcement event, and screen readers ignore a plain label whose text
-// changes. A label that presents itself as a notification and is shown afresh with the new
-// text is spoken at once, so each screen gets one such label, placed outside the window's
-// visible area. A newer Qt's QAccessibleAnnouncementEvent can replace this file alone.
+// Qt 6.8 and later say it with Qt's own announcement event, politely, from the window the
+// player is in. Qt 6.4 has no such event, and screen readers ignore a plain label whose text
+// changes; a label that presents itself as a notification and is shown afresh with the new
+// text is spoken at once, so there each screen gets one such label, placed outside the
+// window's visible area.
 #include "runtime/announce.h"
 
 #include "runtime/forms.h"
@@ -18,16 +19,8 @@
 namespace runtime {
 namespace {
 
-class AnnouncementLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit AnnouncementLabel(QWidget *screen) : QLabel(screen)
-    {
-        setObjectName(QStringLiteral("announcement"));
-        setGeometry(-100, -100, 1, 1); // never on screen
-    }
-};
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+const QString AnnouncementLabel = QStringLiteral("announcement");
 
 // Orca reads a notification inside a dialog after the dialog's title and its longer labels
 // ("Encounter dialog You are hit."), which repeated the round it then read. Presented as the
@@ -41,10 +34,28 @@ public:
 
 QAccessibleInterface *notificationFor(const QString &, QObject *object)
 {
-    if (auto *label = qobject_cast<AnnouncementLabel *>(object))
+    auto *label = qobject_cast<QLabel *>(object);
+    if (label && label->objectName() == AnnouncementLabel)
         return new Notification(label);
     return nullptr;
 }
+
+void sayInLabel(QWidget *window, const QString &text)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(notificationFor), true);
+    Q_UNUSED(factoryInstalled);
+    auto *label = window->findChild<QLabel *>(AnnouncementLabel, Qt::FindDirectChildrenOnly);
+    if (!label) {
+        label = new QLabel(window);
+        label->setObjectName(AnnouncementLabel);
+        label->setGeometry(-100, -100, 1, 1); // never on screen
+    }
+    label->hide();
+    label->setText(text);
+    label->setAccessibleName(text);
+    label->show(); // being shown afresh is what makes the screen reader speak it
+}
+#endif
 
 bool &announcing()
 {
@@ -82,15 +93,13 @@ void announce(const QString &text)
     QWidget *window = currentWindow();
     if (!window)
         return;
-    static const bool factoryInstalled = (QAccessible::installFactory(notificationFor), true);
-    Q_UNUSED(factoryInstalled);
-    auto *label = window->findChild<AnnouncementLabel *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!label)
-        label = new AnnouncementLabel(window);
-    label->hide();
-    label->setText(text);
-    label->setAccessibleName(text);
-    label->show(); // being shown afresh is what makes the screen reader speak it
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(window, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#else
+    sayInLabel(window, text);
+#endif
 }
 
 void setAnnouncing(bool on)
@@ -104,5 +113,3 @@ void recordAnnouncementsInto(QStringList *announcements)
 }
 
 } // namespace runtime
-
-#include "announce.moc"

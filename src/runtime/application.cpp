@@ -3,6 +3,10 @@
 //
 // The default font is a narrow sans serif at 8 points: every label then holds its longest
 // text in the sizes the screens are laid out in, the author line of the credits included.
+// The screens were measured in Liberation Sans Narrow. Where it is missing (Liberation 2 has
+// none, some systems have DejaVu alone) fontconfig answers with whatever it has, a monospace
+// or a wide face, and text is cut off: there the game draws in the narrow face it carries,
+// Morvath Narrow (data/fonts/), whose letters and lines take the same room.
 #include "runtime/application.h"
 
 #include "runtime/iconpixels.h"
@@ -11,6 +15,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -47,7 +53,29 @@ QIcon gameIcon()
     return icon;
 }
 
+// The family of the narrow face the game carries, loaded on first use.
+QString builtInNarrowFamily()
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MorvathNarrow-Regular.ttf"));
+        return QFontDatabase::applicationFontFamilies(id).value(0);
+    }();
+    return family;
+}
+
+// Whether the font database has this family itself, not a stand-in that fontconfig chose.
+bool installed(const QString &family)
+{
+    return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
+
+QString narrowFamily()
+{
+    const QString designed = QStringLiteral("Liberation Sans Narrow");
+    return installed(designed) ? designed : builtInNarrowFamily();
+}
 
 void choosePlatform()
 {
@@ -67,14 +95,15 @@ void setUpApplication(const char *name, const char *version)
     QApplication::setQuitOnLastWindowClosed(false);
     state::setProgramEnd([] { End(); }); // Quit in the game state closes the screens first
     QApplication::setStyle(new GameStyle(QApplication::style()->name())); // the desktop's or user's style
-    // The game names two Windows fonts: use the installed look-alikes where there are some.
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"),
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(
-        QStringLiteral("Times New Roman"),
-        {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("DejaVu Serif")});
-    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    // The game names two Windows fonts: use the installed look-alikes where there are some,
+    // and where there are none the narrow face rather than a monospace one.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("DejaVu Sans"), builtInNarrowFamily()});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                                QStringLiteral("DejaVu Serif"), builtInNarrowFamily()});
+    QFont font(narrowFamily());
     font.setPointSizeF(8);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
