@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The options Qt's application objects take for themselves are known here too, so that
+// The game's own options, --data-folder, --help and --version. The options Qt's application
+// objects take for themselves are known here too, so that
 // "morvath -platform offscreen" or "-style Fusion" start the game, while an option neither
 // knows is refused before any window system is touched.
 #include "commandline.h"
@@ -59,6 +60,10 @@ void describe(QCommandLineParser &parser)
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Displays help on commandline options.")));
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("data-folder"),
+        QStringLiteral("Keep the saved game in $XDG_DATA_HOME/morvath (by default ~/.local/share/morvath),\n"
+                       "made when missing, as the application menu starts the game.")));
     for (const QtOption &option : qtOptions) {
         QCommandLineOption qt(QString::fromLatin1(option.name),
                               QStringLiteral("Qt's option (see Qt's documentation)."));
@@ -114,15 +119,16 @@ QStringList argumentsOf(int argc, char *argv[])
 
 } // namespace
 
-int answer(int argc, char *argv[], bool &startTheGame)
+int answer(int argc, char *argv[], Start &start)
 {
     QCommandLineParser parser;
     describe(parser);
     const bool understood = parser.parse(gnuStyle(argumentsOf(argc, argv)));
     const QString asked = understood ? firstAnswer(parser) : QString();
     const bool stray = understood && asked.isEmpty() && !parser.positionalArguments().isEmpty();
-    startTheGame = understood && !stray && asked.isEmpty();
-    if (startTheGame)
+    start.startTheGame = understood && !stray && asked.isEmpty();
+    start.inDataFolder = understood && parser.isSet(QStringLiteral("data-folder"));
+    if (start.startTheGame)
         return 0;
 
     // Answering needs the application's name and version, not a window system.

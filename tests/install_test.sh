@@ -2,29 +2,29 @@
 # SPDX-FileCopyrightText: 2026 The Morvath developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Installs Morvath into a scratch prefix, validates what the desktop reads, and checks the
-# menu launcher: the save folder it picks, and that no path from the environment runs.
-# Usage: install_test.sh BUILD_DIR TEST_LAUNCHER BINDIR LIBEXECDIR MANDIR
+# Installs Morvath into a scratch prefix, validates what the desktop reads, and checks that
+# the menu entry starts the installed game itself, saving in its data folder.
+# Usage: install_test.sh BUILD_DIR BINDIR FULL_BINDIR MANDIR
 set -euo pipefail
 build="$1"
-launcher="$2"
-bindir="$3"
-libexecdir="$4"
-mandir="$5"
+bindir="$2"
+full_bindir="$3"
+mandir="$4"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in "$bindir/morvath" "$libexecdir/morvath/morvath-launch" "$mandir/man6/morvath.6" \
+for file in "$bindir/morvath" "$mandir/man6/morvath.6" \
   "$mandir/de/man6/morvath.6" "$mandir/es/man6/morvath.6" "$mandir/fr/man6/morvath.6" \
   share/applications/org.morvath.Morvath.desktop \
   share/metainfo/org.morvath.Morvath.metainfo.xml \
   share/icons/hicolor/scalable/apps/org.morvath.Morvath.svg; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
-[ -x "$prefix/$libexecdir/morvath/morvath-launch" ] || fail "the launcher is not executable"
+grep -qxF "Exec=\"$full_bindir/morvath\" --data-folder" "$prefix/share/applications/org.morvath.Morvath.desktop" ||
+  fail "the menu entry does not start $full_bindir/morvath --data-folder"
 desktop-file-validate "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "desktop entry"
 # Qt's X11 class is the executable's name with a capital: desktops match windows to the entry by it.
 grep -qx 'StartupWMClass=Morvath' "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "StartupWMClass"
@@ -40,20 +40,4 @@ for language in de es fr; do
   done
 done
 
-home="$scratch/home"
-mkdir -p "$home"
-expect_folder() { # XDG_DATA_HOME value, expected folder
-  local got
-  got="$(cd "$scratch" && env -i HOME="$home" XDG_DATA_HOME="$1" PATH=/usr/bin:/bin "$launcher")"
-  [ "$got" = "$2" ] || fail "XDG_DATA_HOME='$1' started in '$got', expected '$2'"
-  [ -d "$2" ] || fail "'$2' was not created"
-}
-expect_folder "" "$home/.local/share/morvath"
-expect_folder "relative/path" "$home/.local/share/morvath"
-expect_folder "$scratch/my data" "$scratch/my data/morvath"
-hostile="$scratch/\$(touch pwned); touch pwned2 \`touch pwned3\`"
-expect_folder "$hostile" "$hostile/morvath"
-for trap_file in pwned pwned2 pwned3; do
-  [ ! -e "$scratch/$trap_file" ] && [ ! -e "$home/$trap_file" ] || fail "a path from the environment was run"
-done
-echo "install and launcher: passed"
+echo "install: passed"
