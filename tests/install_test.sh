@@ -4,12 +4,14 @@
 #
 # Installs Morvath into a scratch prefix, validates what the desktop reads, and checks that
 # the menu entry starts the installed game itself, saving in its data folder.
-# Usage: install_test.sh BUILD_DIR BINDIR FULL_BINDIR MANDIR
+# Usage: install_test.sh BUILD_DIR BINDIR FULL_BINDIR MANDIR SOURCE_DIR HOMEPAGE
 set -euo pipefail
 build="$1"
 bindir="$2"
 full_bindir="$3"
 mandir="$4"
+source="$5"
+homepage="$6"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -28,7 +30,20 @@ grep -qxF "Exec=\"$full_bindir/morvath\" --data-folder" "$prefix/share/applicati
 desktop-file-validate "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "desktop entry"
 # Qt's X11 class is the executable's name with a capital: desktops match windows to the entry by it.
 grep -qx 'StartupWMClass=Morvath' "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "StartupWMClass"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.morvath.Morvath.metainfo.xml" || fail "metainfo"
+metainfo="$prefix/share/metainfo/org.morvath.Morvath.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "metainfo"
+# Every screenshot the stores are pointed to is in the tree, a whole window of at least the
+# 624x351 they ask for, and its size is the one the metainfo gives.
+sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)"[^>]*>\([^<]*\)</image>.*|\1 \2 \3|p' "$metainfo" >"$scratch/shots"
+[ "$(wc -l <"$scratch/shots")" -ge 4 ] || fail "the metainfo lists no screenshots"
+while read -r width height url; do
+  image="$source/${url#"$homepage"/}"
+  [ -f "$image" ] || fail "screenshot $url is not in the tree"
+  [ "$width" -ge 624 ] && [ "$height" -ge 351 ] || fail "screenshot $url is ${width}x$height"
+  read -r real_width real_height < <(od -An -tu1 -j16 -N8 "$image" |
+    awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+  [ "$real_width x $real_height" = "$width x $height" ] || fail "$image is ${real_width}x$real_height, the metainfo says ${width}x$height"
+done <"$scratch/shots"
 # Menus and software centres show the entry and the description in the player's language.
 for language in de es fr; do
   for key in Name GenericName Comment Keywords; do
