@@ -116,12 +116,11 @@ QString makeUnreadable()
     return made.isEmpty() && ::chmod(savefile::FileName, 0) == 0 ? made : QStringLiteral("cannot chmod");
 }
 
-// A saved game with the given mode, in the current folder with the given mode.
-QString withModes(mode_t folderMode, mode_t saveMode)
+// A saved game with the given mode.
+QString saveWithMode(mode_t mode)
 {
     const QString made = writeFile(savefile::FileName, savedGold(555));
-    const bool modes = ::chmod(savefile::FileName, saveMode) == 0 && ::chmod(".", folderMode) == 0;
-    return made.isEmpty() && !modes ? QStringLiteral("cannot chmod") : made;
+    return made.isEmpty() && ::chmod(savefile::FileName, mode) != 0 ? QStringLiteral("cannot chmod") : made;
 }
 
 // The game started with a file where its data folder should be: nothing can be saved.
@@ -419,20 +418,20 @@ private slots:
     {
         using Kind = savefile::FileProblem::Kind;
         QTest::addColumn<Maker>("make");
-        QTest::addColumn<bool>("asAPlayer");
+        QTest::addColumn<int>("asAPlayerInAFolderOfMode"); // -1: as whoever runs the test
         QTest::addColumn<int>("loaded");
         QTest::addColumn<Kind>("loadProblem");
         QTest::addColumn<Kind>("saveProblem");
         QTest::addColumn<QString>("where");
         const int unreadable = int(LoadResult::Unreadable);
         // clang-format off
-        QTest::newRow("damaged contents") << Maker([] { return writeFile(savefile::FileName, "not a save"); }) << false << int(LoadResult::Damaged) << Kind::None << Kind::None << "";
-        QTest::newRow("a folder at save.fil") << Maker([] { return QDir().mkdir(savefile::FileName) ? QString() : "mkdir"; }) << false << unreadable << Kind::IsAFolder << Kind::IsAFolder << "save.fil";
-        QTest::newRow("a pipe at save.fil") << Maker([] { return makePipe(savefile::FileName); }) << false << unreadable << Kind::NotAFile << Kind::NotAFile << "save.fil";
-        QTest::newRow("a save the player may not read") << Maker([] { return withModes(0755, 0000); }) << true << unreadable << Kind::ReadDenied << Kind::ReadDenied << "save.fil";
-        QTest::newRow("a folder the player may not write in") << Maker([] { return withModes(0555, 0644); }) << true << int(LoadResult::Loaded) << Kind::None << Kind::WriteDenied << "";
-        QTest::newRow("a folder the player may not enter") << Maker([] { return withModes(0000, 0644); }) << true << unreadable << Kind::ReadDenied << Kind::ReadDenied << "save.fil";
-        QTest::newRow("no folder to save in") << Maker(withNoFolder) << false << unreadable << Kind::NotAFolder << Kind::NotAFolder << "file";
+        QTest::newRow("damaged contents") << Maker([] { return writeFile(savefile::FileName, "not a save"); }) << -1 << int(LoadResult::Damaged) << Kind::None << Kind::None << "";
+        QTest::newRow("a folder at save.fil") << Maker([] { return QDir().mkdir(savefile::FileName) ? QString() : "mkdir"; }) << -1 << unreadable << Kind::IsAFolder << Kind::IsAFolder << "save.fil";
+        QTest::newRow("a pipe at save.fil") << Maker([] { return makePipe(savefile::FileName); }) << -1 << unreadable << Kind::NotAFile << Kind::NotAFile << "save.fil";
+        QTest::newRow("a save the player may not read") << Maker([] { return saveWithMode(0000); }) << 0755 << unreadable << Kind::ReadDenied << Kind::ReadDenied << "save.fil";
+        QTest::newRow("a folder the player may not write in") << Maker([] { return saveWithMode(0644); }) << 0555 << int(LoadResult::Loaded) << Kind::None << Kind::WriteDenied << "";
+        QTest::newRow("a folder the player may not enter") << Maker([] { return saveWithMode(0644); }) << 0000 << unreadable << Kind::ReadDenied << Kind::ReadDenied << "save.fil";
+        QTest::newRow("no folder to save in") << Maker(withNoFolder) << -1 << unreadable << Kind::NotAFolder << Kind::NotAFolder << "file";
         // clang-format on
     }
 
@@ -440,7 +439,7 @@ private slots:
     {
         using Kind = savefile::FileProblem::Kind;
         QFETCH(Maker, make);
-        QFETCH(bool, asAPlayer);
+        QFETCH(int, asAPlayerInAFolderOfMode);
         QFETCH(int, loaded);
         QFETCH(Kind, loadProblem);
         QFETCH(Kind, saveProblem);
@@ -449,9 +448,12 @@ private slots:
         if (const QString cannot = make(); !cannot.isEmpty())
             QSKIP(qPrintable(cannot));
         const QStringList disk = diskState();
+        const QByteArray folderName = QFile::encodeName(folder);
         std::optional<AsAPlayer> player;
-        if (asAPlayer)
+        if (asAPlayerInAFolderOfMode >= 0) {
+            QCOMPARE(::chmod(folderName.constData(), mode_t(asAPlayerInAFolderOfMode)), 0);
             player.emplace();
+        }
         if (player && !player->cannotWhy().isEmpty())
             QSKIP(qPrintable(player->cannotWhy()));
         savefile::FileProblem whyNotLoaded;
@@ -460,7 +462,7 @@ private slots:
         savefile::FileProblem whyNotSaved;
         const bool saved = SaveGame(&whyNotSaved);
         player.reset();
-        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        ::chmod(folderName.constData(), 0700);
         QCOMPARE(result, loaded);
         QCOMPARE(whyNotLoaded.kind, loadProblem);
         QCOMPARE(saved, saveProblem == Kind::None);
