@@ -17,6 +17,7 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMap>
 
 #include <sys/wait.h>
@@ -203,6 +204,15 @@ void click(QAbstractButton *button)
     QWidget *screen = button->window();
     QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       button->mapTo(screen, button->rect().center()));
+}
+
+void burst(runtime::Screen &screen, const QList<Qt::Key> &keys)
+{
+    for (Qt::Key key : keys) {
+        QCoreApplication::postEvent(screen.windowHandle(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        QCoreApplication::postEvent(screen.windowHandle(), new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    }
+    QCoreApplication::processEvents();
 }
 
 void press(runtime::Screen &screen, int key, Qt::KeyboardModifiers modifiers)

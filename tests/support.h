@@ -86,6 +86,9 @@ QStringList loadedScreens();
 // A real mouse click on a control, the way a player makes one: through its window, so a
 // screen under a modal one does not get it.
 void click(QAbstractButton *button);
+// Keys typed faster than the game takes them: every one is queued for the screen's window
+// before the first is handled, as on a desktop that was busy for a moment.
+void burst(runtime::Screen &screen, const QList<Qt::Key> &keys);
 // A key typed into a screen, delivered to its focused control as the player's would be.
 void press(runtime::Screen &screen, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

@@ -70,7 +70,7 @@ private slots:
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("storeButton");
-        QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de" << "&Laden";
+        QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de" << "&Händler";
         QTest::newRow("LANGUAGE before LANG") << QStringList{"LANGUAGE=fr:de", "LANG=de_DE.UTF-8"} << "fr" << "&Boutique";
         QTest::newRow("LC_ALL before LANG") << QStringList{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"} << "es" << "&Tienda";
         QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LANG=de_DE.UTF-8"} << "fr" << "&Boutique";
@@ -181,7 +181,7 @@ private slots:
         state::injectDraws({0.75f, 0.0f, 0.5f}); // a search that meets a Skeleton of health 1
         click(Form<Crypt>()->SearchButton);
         QCOMPARE(modalsLeft(), 0);
-        QCOMPARE(roundOne, QStringList({"Du verfehlst.", "Du wirst verfehlt."}));
+        QCOMPARE(roundOne, QStringList({"Du triffst nicht.", "Du wirst verfehlt."}));
         QCOMPARE(messages, QStringList{"Du hast das Skelett getötet."});
 
         click(Form<Crypt>()->LeaveButton);

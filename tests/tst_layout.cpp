@@ -156,9 +156,6 @@ void everyScreenIn(const QStringList &languages)
             QTest::newRow(qPrintable(screen + "/" + language)) << screen << language;
 }
 
-const char *const Monsters[]
-    = {"Orc", "Troll", "Zombie", "Giant Toad", "Lich", "Red Dragon", "Mad Dwarf", "Bat", "Skeleton", "Goblin"};
-
 } // namespace
 
 class TestLayout : public GameTest
@@ -192,11 +189,12 @@ private slots:
         QStringList problems;
         if (auto *combat = dynamic_cast<CombatForm *>(&shown)) {
             // Every line a fight can show, against every monster.
-            for (const char *monster : Monsters)
+            for (const MonsterStats &monster : Bestiary)
                 for (const char *player : {"You miss.", "You hit.", "You fail to run."})
                     for (const char *answer : {"You are missed.", "You are hit."}) {
                         combat->MonLabel->setCaption(
-                            CombatForm::tr("Creatrue: %1").arg(monsterName(StatValue(monster), MonsterNamed::Alone)));
+                            CombatForm::tr("Creatrue: %1")
+                                .arg(monsterName(StatValue(monster.name), MonsterNamed::Alone)));
                         combat->CharHit->setCaption(CombatForm::tr(player));
                         combat->MonHit->setCaption(CombatForm::tr(answer));
                         problems << problemsOn(shown);
@@ -213,10 +211,7 @@ private slots:
     }
 
     // English keeps its own shared keys (Fight &Lich and &Leave, &Load and &Leave).
-    void accessKeysAreUniqueOnEachScreen_data()
-    {
-        everyScreenIn(runtime::translatedLanguages());
-    }
+    void accessKeysAreUniqueOnEachScreen_data() { everyScreenIn(runtime::translatedLanguages()); }
 
     // A key that two controls share reaches only one of them; the menu bar's titles and each
     // menu's items are checked among themselves.

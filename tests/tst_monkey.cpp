@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -137,6 +138,7 @@ private:
 
     void restart()
     {
+        ++games_;
         runtime::unloadAll();
         Form<TitleScreen>().Show();
         if (start_ == Start::OddSave) {
@@ -170,9 +172,14 @@ private:
         } else {
             runtime::Screen &target = *screenToActOn(*screen);
             const StoreVisit visit = storeVisit(target);
+            const std::optional<StatValue> goldAtTheInn
+                = target.objectName() == "Inn" ? std::optional<StatValue>(Gold) : std::nullopt;
+            const int games = games_;
             act(target);
             if (visit.open)
                 checkTheStore(visit);
+            if (goldAtTheInn && games == games_) // not when Go Home led to a new game
+                checkTheInn(*goldAtTheInn);
         }
         if (modals_.isEmpty() && done_ % 50 == 0)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -215,9 +222,13 @@ private:
                         choices << item;
         const bool escEnds = screen.cancelButton() && endsTheProgram(screen.cancelButton());
         const bool enterEnds = screen.defaultButton() && endsTheProgram(screen.defaultButton());
-        const int keys = 2;
+        const int keys = 3;
         const int choice = pick(int(choices.size()) + keys);
-        if (choice == choices.size()) {
+        if (choice == choices.size() + 2) {
+            if (!takesABurst(screen))
+                return act(screen);
+            burstOfKeys(screen);
+        } else if (choice == choices.size()) {
             if (enterEnds)
                 return act(screen);
             lastAction_ = screen.objectName() + ": Enter";
@@ -240,31 +251,67 @@ private:
         }
     }
 
-    // What the Store showed before an action on it.
+    // Two to four keys in a burst.
+    void burstOfKeys(runtime::Screen &screen)
+    {
+        static const Qt::Key pool[]
+            = {Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Down};
+        QStringList names;
+        QList<Qt::Key> keys;
+        for (int n = 2 + pick(3); n > 0; --n) {
+            keys << pool[pick(int(std::size(pool)))];
+            names << QKeySequence(keys.last()).toString();
+        }
+        lastAction_ = screen.objectName() + ": a burst of " + names.join(' ');
+        burst(screen, keys);
+    }
+
+    // Keys in a burst may reach any button, so none of the screen's may end the program.
+    static bool takesABurst(runtime::Screen &screen)
+    {
+        const QList<QAbstractButton *> controls = screen.findChildren<QAbstractButton *>();
+        return std::none_of(controls.begin(), controls.end(),
+                            [](QAbstractButton *control) { return endsTheProgram(control); });
+    }
+
+    // The Inn charges one night's 10 gold at most, however many presses reached it.
+    void checkTheInn(const StatValue &before)
+    {
+        if (!Gold.sameAs(before) && !Gold.sameAs(before - 10))
+            QTest::qFail(qPrintable(failure("the Inn took the gold from " + before.toText() + " to " + Gold.toText())),
+                         __FILE__, __LINE__);
+    }
+
+    // What the Store showed before an action on it, and the cost it showed when Ok went down
+    // (a burst of keys may tick a box first).
     struct StoreVisit {
         bool open = false;
         StatValue gold, weapon, armor;
-        QString cost;
+        std::shared_ptr<QString> cost;
     };
 
     StoreVisit storeVisit(runtime::Screen &target)
     {
         if (target.objectName() != "Store")
             return {};
-        return {true, Gold, WeaponDamage, ArmorClass, Form<Store>()->CostLabel->text()};
+        Store &store = Form<Store>().get();
+        auto cost = std::make_shared<QString>(store.CostLabel->text());
+        QObject::connect(store.OkButton, &QAbstractButton::pressed, store.CostLabel,
+                         [cost, label = store.CostLabel] { *cost = label->text(); });
+        return {true, Gold, WeaponDamage, ArmorClass, cost};
     }
 
     // The Store takes the price its label showed for any upgrade, and never gives gold.
     void checkTheStore(const StoreVisit &before)
     {
         const bool upgraded = !WeaponDamage.sameAs(before.weapon) || !ArmorClass.sameAs(before.armor);
-        const std::optional<StatValue> price = StatValue::fromText(before.cost);
+        const std::optional<StatValue> price = StatValue::fromText(*before.cost);
         QString wrong;
         if (Gold > before.gold)
             wrong = "the Store raised the gold from " + before.gold.toText() + " to " + Gold.toText();
         else if (upgraded && !(price && *price >= 0 && Gold.sameAs(before.gold - *price)))
-            wrong = "the Store upgraded for " + before.cost + " and took the gold from " + before.gold.toText() + " to "
-                + Gold.toText();
+            wrong = "the Store upgraded for " + *before.cost + " and took the gold from " + before.gold.toText()
+                + " to " + Gold.toText();
         if (!wrong.isEmpty())
             QTest::qFail(qPrintable(failure(wrong)), __FILE__, __LINE__);
     }
@@ -335,6 +382,7 @@ private:
     std::mt19937 random_;
     int target_;
     int done_ = 0;
+    int games_ = 0;
     qsizetype messagesSeen_ = 0;
     bool caveIn_ = false;
     QString lastAction_ = "the start";

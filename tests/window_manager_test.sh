@@ -5,6 +5,8 @@
 # A keyboard-only game on X11 under a real window manager (openbox), with real key presses
 # (XTEST, which carry X timestamps as a player's do): each screen is active as soon as it
 # opens, and the keyboard comes back to the screen beneath at once when a message box closes.
+# Then one press, one action on a busy desktop: the game is stopped (SIGSTOP) while keys and a
+# double click arrive, as on a loaded machine, and each press must act once when it goes on.
 # Everything runs privately and is stopped by its own process id. Skipped (status 77) only
 # where the packages cannot be installed. Usage: window_manager_test.sh GAME SETUP_DEPS
 set -uo pipefail
@@ -17,6 +19,7 @@ scratch="$(mktemp -d)"
 pids=()
 cleanup() {
   for ((k = ${#pids[@]} - 1; k >= 0; k--)); do
+    kill -CONT "${pids[k]}" 2>/dev/null # a game stopped by the test would not end
     kill "${pids[k]}" 2>/dev/null && timeout 10 tail --pid="${pids[k]}" -f /dev/null
   done
   rm -rf "$scratch"
@@ -61,6 +64,60 @@ keys Return Morvath                     # the kill's message box
 keys Return Escape "Where shall you go?"
 keys Return Town
 xdotool key alt+f q                    # File > Quit
+timeout 20 tail --pid="$gamepid" -f /dev/null || fail "File > Quit did not end the game"
+wait "$gamepid" || fail "the game exited with $?"
+
+# A saved game of a richer knight: weapon 8 and 5000 gold, the rest as a new game has it.
+record() { printf "$(printf '\\x02\\x00\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)))"; head -c 124 /dev/zero; }
+flag() { printf '\x0b\x00\x00\x00'; head -c 124 /dev/zero; }
+{ record 10; record 20; record 10; record 0; record 10; record 5000; record 8; record 1; flag; flag; flag; } >"$scratch/save.fil"
+saved() { # the 16-bit value of a record of save.fil (1 to 11)
+  od -An -td2 -j $((($1 - 1) * 128 + 2)) -N 2 "$scratch/save.fil" | tr -d ' '
+}
+# Keys that reach the game while it is stopped, handled in a burst when it goes on.
+while_busy() {
+  kill -STOP "$gamepid"
+  "$@"
+  kill -CONT "$gamepid"
+}
+save_at_the_temple() {
+  keys alt+t Temple
+  keys alt+s Temple
+  keys Escape Town
+}
+visible_screens() { xdotool search --onlyvisible --pid "$gamepid" 2>/dev/null | while read -r window; do xdotool getwindowname "$window"; done | sort | paste -sd,; }
+
+(cd "$scratch" && QT_QPA_PLATFORM=xcb exec "$game") >"$scratch/game.log" 2>&1 &
+gamepid=$!
+pids+=("$gamepid")
+expect_active Morvath "the second start"
+keys Tab Return Town                   # Load Game
+keys alt+s Store
+keys Tab space Tab Store               # Weapon ticked (400 gold), the focus on Ok
+while_busy xdotool key --delay 0 Return Return
+expect_active Town "two Enters on the Store's Ok"
+save_at_the_temple
+[ "$(saved 7)/$(saved 6)" = "9/4600" ] || fail "two Enters on the Store's Ok left weapon/gold $(saved 7)/$(saved 6), not 9/4600"
+
+keys alt+s Store
+keys Tab space Store                   # Weapon ticked (450 gold)
+while_busy xdotool mousemove --window "$(xdotool getactivewindow)" 52 92 click --repeat 2 --delay 1 1 # on Ok
+expect_active Town "a double click on the Store's Ok"
+save_at_the_temple
+[ "$(saved 7)/$(saved 6)" = "10/4150" ] || fail "a double click on Ok left weapon/gold $(saved 7)/$(saved 6), not 10/4150"
+
+keys alt+i Inn
+keys space Inn                         # Yes, rest
+while_busy xdotool key --delay 0 Return Return
+expect_active Town "two Enters on the Inn's Ok"
+save_at_the_temple
+[ "$(saved 6)" = "4140" ] || fail "two Enters on the Inn's Ok left $(saved 6) gold, not 4140 (one night)"
+
+while_busy xdotool key --delay 0 Return Tab Return
+expect_active Inn "Enter, Tab, Enter on the Town"
+[ "$(visible_screens)" = "Inn" ] || fail "Enter, Tab, Enter on the Town left these screens open: $(visible_screens)"
+keys Return Town
+xdotool key alt+f q
 timeout 20 tail --pid="$gamepid" -f /dev/null || fail "File > Quit did not end the game"
 wait "$gamepid" || fail "the game exited with $?"
 echo "window manager: passed"

@@ -5,7 +5,8 @@
     <name>About</name>
     <message>
         <source>About this really bad game...</source>
-        <translation>Über dieses wirklich schlechte Spiel...</translation>
+        <extracomment>The credits&apos; title. The game mocks itself throughout the credits.</extracomment>
+        <translation>Über dieses wirklich schlechte Spiel&#xa0;…</translation>
     </message>
     <message>
         <source>Morvath Version .01</source>
@@ -17,10 +18,12 @@
     </message>
     <message>
         <source>This game was also made by that same person.</source>
-        <translation>Gebaut hat es dieselbe Person auch noch.</translation>
+        <extracomment>The line below &quot;the bad idea of&quot;: the one who had the idea also built the game.</extracomment>
+        <translation>Umgesetzt hat sie auch dieselbe Person.</translation>
     </message>
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
+        <extracomment>Where to send suggestions: the project&apos;s issue tracker, named at the end.</extracomment>
         <translation>Wer Vorschläge oder Kommentare hat oder mich für dieses Spiel einfach beschimpfen will, wende sich an: den Issue-Tracker des Projekts</translation>
     </message>
     <message>
@@ -40,14 +43,17 @@
     <name>CombatForm</name>
     <message>
         <source>Encounter</source>
+        <extracomment>The title of the fight screen.</extracomment>
         <translation>Begegnung</translation>
     </message>
     <message>
         <source>&amp;Attack</source>
-        <translation>&amp;Angriff</translation>
+        <extracomment>A button: attack the monster this round. Its neighbour is &quot;&amp;Run&quot;.</extracomment>
+        <translation>&amp;Angreifen</translation>
     </message>
     <message>
         <source>&amp;Run</source>
+        <extracomment>A button: try to run away from the fight. Its neighbour is &quot;&amp;Attack&quot;.</extracomment>
         <translation>&amp;Fliehen</translation>
     </message>
     <message>
@@ -57,7 +63,8 @@
     </message>
     <message>
         <source>You miss.</source>
-        <translation>Du verfehlst.</translation>
+        <extracomment>The player&apos;s attack this round did not hit the monster.</extracomment>
+        <translation>Du triffst nicht.</translation>
     </message>
     <message>
         <source>You have killed the %1.</source>
@@ -66,18 +73,22 @@
     </message>
     <message>
         <source>You hit.</source>
+        <extracomment>The player&apos;s attack this round hit the monster.</extracomment>
         <translation>Du triffst.</translation>
     </message>
     <message>
         <source>You have escaped.</source>
+        <extracomment>The player got away from the fight.</extracomment>
         <translation>Du bist entkommen.</translation>
     </message>
     <message>
         <source>You fail to run.</source>
+        <extracomment>The player tried to run away this round and could not.</extracomment>
         <translation>Die Flucht misslingt.</translation>
     </message>
     <message>
         <source>You are missed.</source>
+        <extracomment>The monster&apos;s attack this round did not hit the player.</extracomment>
         <translation>Du wirst verfehlt.</translation>
     </message>
     <message>
@@ -87,7 +98,18 @@
     </message>
     <message>
         <source>You are hit.</source>
+        <extracomment>The monster&apos;s attack this round hit the player.</extracomment>
         <translation>Du wirst getroffen.</translation>
+    </message>
+    <message>
+        <source>Creatrue: %1.</source>
+        <extracomment>Said aloud before the level, health and gold: %1 is the monster&apos;s name, as after &quot;Creatrue: &quot;. &quot;Creatrue&quot; is a misspelling the English game keeps; do not copy it.</extracomment>
+        <translation>Kreatur: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Health: %3/%4</source>
+        <extracomment>A round of a fight, said aloud: %1 is the player&apos;s result (&quot;You miss.&quot;), %2 the monster&apos;s (&quot;You are hit.&quot;), %3 the most health there can be, %4 the health now.</extracomment>
+        <translation>%1 %2 Leben: %4 von %3.</translation>
     </message>
 </context>
 <context>
@@ -98,31 +120,27 @@
     </message>
     <message>
         <source>Fight &amp;Lich</source>
+        <extracomment>A button: fight the Lich, the Crypt&apos;s boss.</extracomment>
         <translation>&amp;Lich stellen</translation>
     </message>
     <message>
         <source>&amp;Open Coffin</source>
+        <extracomment>A button: open one of the Crypt&apos;s coffins.</extracomment>
         <translation>Sarg ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Search</source>
+        <extracomment>A button: search the Crypt for whatever is there.</extracomment>
         <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Crypt for the travel chooser.</extracomment>
         <translation>&amp;Verlassen</translation>
-    </message>
-    <message>
-        <source>You found %1.</source>
-        <translation>Du hast %1 gefunden.</translation>
     </message>
     <message>
         <source>You found nothing of interest.</source>
         <translation>Du hast nichts Interessantes gefunden.</translation>
-    </message>
-    <message>
-        <source>The coffin was trapped and you lost %1 health.</source>
-        <translation>Der Sarg war eine Falle, du verlierst %1 Leben.</translation>
     </message>
     <message>
         <source>Inside the coffin was a skeleton<byte value="xd"/>who rises and attacks you.</source>
@@ -137,6 +155,22 @@
         <source>The Lich is allready dead.</source>
         <extracomment>&quot;allready&quot; is a misspelling the English game keeps; do not copy it.</extracomment>
         <translation>Der Lich ist schon tot.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You found %n.</source>
+        <extracomment>%n gold coins the player finds and looks at (they are not picked up).</extracomment>
+        <translation>
+            <numerusform>Du hast %n Goldstück gefunden.</numerusform>
+            <numerusform>Du hast %n Goldstücke gefunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The coffin was trapped and you lost %n health.</source>
+        <extracomment>%n is the health (hit points) lost, 1 to 3.</extracomment>
+        <translation>
+            <numerusform>Der Sarg war mit einer Falle gesichert. Du verlierst %n Lebenspunkt.</numerusform>
+            <numerusform>Der Sarg war mit einer Falle gesichert. Du verlierst %n Lebenspunkte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -169,18 +203,21 @@
     </message>
     <message>
         <source>You have died and your quest is a failure.</source>
-        <translation>Du bist tot, deine Aufgabe ist gescheitert.</translation>
+        <translation>Du bist tot, deine Quest ist gescheitert.</translation>
     </message>
     <message>
         <source>Re&amp;store</source>
+        <extracomment>A button: go on from the saved game.</extracomment>
         <translation>&amp;Laden</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
+        <extracomment>A button: start a new game.</extracomment>
         <translation>&amp;Neustart</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>A button: end the program.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
 </context>
@@ -188,11 +225,12 @@
     <name>Inn</name>
     <message>
         <source>You have killed the %1.</source>
-        <extracomment>%1 is &quot;Dragon&quot;, &quot;Lich&quot; or &quot;Toad&quot; as translated here, with its article.</extracomment>
+        <extracomment>A quest line: %1 is &quot;Dragon&quot;, &quot;Lich&quot; or &quot;Toad&quot; as translated here, with its article.</extracomment>
         <translation>Du hast %1 getötet.</translation>
     </message>
     <message>
         <source>You must kill the %1.</source>
+        <extracomment>A quest line: %1 is &quot;Dragon&quot;, &quot;Lich&quot; or &quot;Toad&quot; as translated here, with its article.</extracomment>
         <translation>Du musst %1 töten.</translation>
     </message>
     <message>
@@ -201,24 +239,30 @@
     </message>
     <message>
         <source>Rest?</source>
-        <translation>Rasten?</translation>
+        <extracomment>The frame with the price of a night and the Yes and No options.
+----------
+The Yes and No options&apos; group name, read by a screen reader: the same question as the frame&apos;s.</extracomment>
+        <translation>Übernachten?</translation>
     </message>
     <message>
         <source>10 Gp/night</source>
-        <extracomment>Gold pieces a night.</extracomment>
-        <translation>10 GM/Nacht</translation>
+        <extracomment>The price of a night: 10 gold pieces.</extracomment>
+        <translation>10 Gold/Nacht</translation>
     </message>
     <message>
         <source>Yes</source>
+        <extracomment>An option, the answer to &quot;Rest?&quot;: rest for the night when Ok is pressed.</extracomment>
         <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
+        <extracomment>An option, the answer to &quot;Rest?&quot;: do not rest.</extracomment>
         <translation>Nein</translation>
     </message>
     <message>
         <source>Quest Status</source>
-        <translation>Stand der Aufgabe</translation>
+        <extracomment>The frame with the three lines saying which creatures are dead.</extracomment>
+        <translation>Stand der Quest</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -226,24 +270,23 @@
     </message>
     <message>
         <source>Go &amp;Home</source>
+        <extracomment>A button, enabled once the three creatures are dead: leave the town for home, which ends the game.</extracomment>
         <translation>&amp;Heimkehren</translation>
     </message>
     <message>
         <source>Dragon</source>
-        <extracomment>The quest&apos;s creatures, with the article the quest lines need.</extracomment>
+        <extracomment>The Red Dragon in the quest lines, with the article &quot;You must kill the %1.&quot; needs.</extracomment>
         <translation>den Drachen</translation>
     </message>
     <message>
         <source>Lich</source>
+        <extracomment>The Lich in the quest lines, with the article &quot;You must kill the %1.&quot; needs.</extracomment>
         <translation>den Lich</translation>
     </message>
     <message>
         <source>Toad</source>
+        <extracomment>The Giant Toad in the quest lines, with the article &quot;You must kill the %1.&quot; needs.</extracomment>
         <translation>die Kröte</translation>
-    </message>
-    <message>
-        <source>A rest costs %1.</source>
-        <translation>Eine Rast kostet %1.</translation>
     </message>
     <message>
         <source>You don&apos;t have enough Gold!</source>
@@ -251,7 +294,16 @@
     </message>
     <message>
         <source>You rest for the night. Health: %1. Gold: %2.</source>
-        <translation>Du rastest für die Nacht. Leben: %1. Gold: %2.</translation>
+        <extracomment>Said aloud after a night at the Inn: %1 is the health now (the most there can be), %2 the gold left.</extracomment>
+        <translation>Du übernachtest im Gasthaus. Leben: %1. Gold: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rest costs %n Gp/night.</source>
+        <extracomment>Said aloud: %n is the price of a night in gold pieces (always 10).</extracomment>
+        <translation>
+            <numerusform>Eine Nacht kostet %n Goldstück.</numerusform>
+            <numerusform>Eine Nacht kostet %n Goldstücke.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -415,18 +467,22 @@
     </message>
     <message>
         <source>&amp;Mine Cave</source>
+        <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in.</extracomment>
         <translation>&amp;Mine betreten</translation>
     </message>
     <message>
         <source>Fight &amp;Dragon</source>
+        <extracomment>A button: fight the Red Dragon, the Mountain&apos;s boss.</extracomment>
         <translation>&amp;Drachen stellen</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Mountain for the travel chooser.</extracomment>
         <translation>&amp;Verlassen</translation>
     </message>
     <message>
         <source>&amp;Search</source>
+        <extracomment>A button: search the Mountain for whatever is there.</extracomment>
         <translation>&amp;Suchen</translation>
     </message>
     <message>
@@ -444,7 +500,8 @@
     </message>
     <message>
         <source>You find nothing in the mines.</source>
-        <translation>Du findest nichts in den Minen.</translation>
+        <extracomment>After the &quot;&amp;Mine Cave&quot; button: the mine held nothing this time.</extracomment>
+        <translation>Du findest nichts in der Mine.</translation>
     </message>
 </context>
 <context>
@@ -491,37 +548,44 @@
     <name>StatsScreen</name>
     <message>
         <source>Stats</source>
+        <extracomment>The frame around the level, health and gold lines.</extracomment>
         <translation>Werte</translation>
     </message>
     <message>
-        <source>Health: %1 of %2</source>
-        <translation>Leben: %1 von %2</translation>
+        <source>Level: %1. Health: %2 of %3. Gold: %4.</source>
+        <extracomment>Said aloud: %1 is the level, %2 the health now, %3 the most health there can be, %4 the gold.</extracomment>
+        <translation>Stufe: %1. Leben: %2 von %3. Gold: %4.</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Store</source>
-        <translation>Laden</translation>
+        <translation>Händler</translation>
     </message>
     <message>
         <source>Stats</source>
+        <extracomment>The frame around the weapon, armor and gold lines.</extracomment>
         <translation>Werte</translation>
     </message>
     <message>
         <source>Upgrade</source>
+        <extracomment>The frame with the two check boxes: what to buy a better one of.</extracomment>
         <translation>Verbessern</translation>
     </message>
     <message>
         <source>Armor</source>
+        <extracomment>A check box: buy better armor.</extracomment>
         <translation>Rüstung</translation>
     </message>
     <message>
         <source>Weapon</source>
+        <extracomment>A check box: buy a better weapon.</extracomment>
         <translation>Waffe</translation>
     </message>
     <message>
         <source>Cost</source>
+        <extracomment>The frame around the price of what is ticked.</extracomment>
         <translation>Preis</translation>
     </message>
     <message>
@@ -539,30 +603,28 @@
         <translation>Schaden: 1-%1</translation>
     </message>
     <message>
-        <source>a better weapon and better armor</source>
-        <translation>eine bessere Waffe und eine bessere Rüstung</translation>
-    </message>
-    <message>
-        <source>a better weapon</source>
-        <translation>eine bessere Waffe</translation>
-    </message>
-    <message>
-        <source>better armor</source>
-        <translation>eine bessere Rüstung</translation>
-    </message>
-    <message>
-        <source>You bought %1. Gold: %2.</source>
-        <extracomment>%1 is what was bought, %2 the gold left.</extracomment>
-        <translation>Du hast %1 gekauft. Gold: %2.</translation>
-    </message>
-    <message>
-        <source>Weapon %1. Armor %2. %3. Cost of what is ticked: %4.</source>
-        <extracomment>Said aloud: %1 is &quot;Damage: 1-5&quot;, %2 &quot;AC: 9&quot;, %3 &quot;Gold: 100&quot;, %4 a price.</extracomment>
-        <translation>Waffe %1. Rüstung %2. %3. Preis des Angekreuzten: %4.</translation>
-    </message>
-    <message>
         <source>You don&apos;t have enough Gold!</source>
         <translation>Du hast nicht genug Gold!</translation>
+    </message>
+    <message>
+        <source>You bought a better weapon and better armor. Gold: %1.</source>
+        <extracomment>Said aloud after a purchase: %1 is the gold left.</extracomment>
+        <translation>Du hast eine bessere Waffe und eine bessere Rüstung gekauft. Gold: %1.</translation>
+    </message>
+    <message>
+        <source>You bought a better weapon. Gold: %1.</source>
+        <extracomment>Said aloud after a purchase: %1 is the gold left.</extracomment>
+        <translation>Du hast eine bessere Waffe gekauft. Gold: %1.</translation>
+    </message>
+    <message>
+        <source>You bought better armor. Gold: %1.</source>
+        <extracomment>Said aloud after a purchase: %1 is the gold left.</extracomment>
+        <translation>Du hast eine bessere Rüstung gekauft. Gold: %1.</translation>
+    </message>
+    <message>
+        <source>Weapon Damage: 1-%1. Armor AC: %2. Gold: %3. Cost of what is ticked: %4.</source>
+        <extracomment>Said aloud: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
+        <translation>Waffe: Schaden 1-%1. Rüstung: RK %2. Gold: %3. Preis des Angekreuzten: %4.</translation>
     </message>
 </context>
 <context>
@@ -588,22 +650,27 @@
     </message>
     <message>
         <source>Fight &amp;Toad</source>
+        <extracomment>A button: fight the Giant Toad, the Swamp&apos;s boss.</extracomment>
         <translation>&amp;Kröte stellen</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Swamp for the travel chooser.</extracomment>
         <translation>&amp;Verlassen</translation>
     </message>
     <message>
         <source>&amp;Search</source>
+        <extracomment>A button: search the Swamp for whatever is there.</extracomment>
         <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>&amp;Drink</source>
+        <extracomment>A button: drink from the strange pool.</extracomment>
         <translation>&amp;Trinken</translation>
     </message>
     <message>
         <source>Pool</source>
+        <extracomment>The frame around the pool&apos;s description and its Drink button.</extracomment>
         <translation>Tümpel</translation>
     </message>
     <message>
@@ -640,30 +707,37 @@
     </message>
     <message>
         <source>Experience</source>
+        <extracomment>The frame with the experience the player has and the experience the next level needs.</extracomment>
         <translation>Erfahrung</translation>
     </message>
     <message>
         <source>Exp Needed:</source>
+        <extracomment>Above the experience the next level needs (a number, on the line below).</extracomment>
         <translation>Benötigt:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
+        <extracomment>A button: save the game (the one saved game).</extracomment>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Load</source>
+        <extracomment>A button: load the saved game.</extracomment>
         <translation>&amp;Laden</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Temple for the Town.</extracomment>
         <translation>&amp;Verlassen</translation>
     </message>
     <message>
         <source>&amp;Train</source>
+        <extracomment>A button: the player trains for the next level.</extracomment>
         <translation>&amp;Trainieren</translation>
     </message>
     <message>
         <source>Experience: %1. Experience needed: %2.</source>
+        <extracomment>Said aloud: %1 is the experience the player has, %2 the experience the next level needs.</extracomment>
         <translation>Erfahrung: %1. Benötigte Erfahrung: %2.</translation>
     </message>
     <message>
@@ -672,7 +746,8 @@
     </message>
     <message>
         <source>You are now level %1.</source>
-        <translation>Du bist jetzt auf Stufe %1.</translation>
+        <extracomment>Said aloud after training: %1 is the new level.</extracomment>
+        <translation>Du hast Stufe %1 erreicht.</translation>
     </message>
     <message>
         <source>The game was saved.</source>
@@ -700,10 +775,12 @@
     </message>
     <message>
         <source>Gold: %1</source>
+        <extracomment>The Stats frame&apos;s gold line.</extracomment>
         <translation>Gold: %1</translation>
     </message>
     <message>
         <source>Level: %1</source>
+        <extracomment>The Stats frame&apos;s level line.</extracomment>
         <translation>Stufe: %1</translation>
     </message>
     <message>
@@ -720,31 +797,38 @@
     <name>TitleScreen</name>
     <message>
         <source>New Game</source>
+        <extracomment>A button: start a new game.</extracomment>
         <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Load Game</source>
+        <extracomment>A button: load the saved game.</extracomment>
         <translation>Spiel laden</translation>
     </message>
     <message>
         <source>Story</source>
+        <extracomment>A button: read the game&apos;s story.</extracomment>
         <translation>Geschichte</translation>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>The menu.</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>The File menu&apos;s item: end the program.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>The menu.</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
+        <extracomment>The Help menu&apos;s item: opens the credits.</extracomment>
+        <translation>Ü&amp;ber&#xa0;…</translation>
     </message>
 </context>
 <context>
@@ -755,26 +839,32 @@
     </message>
     <message>
         <source>&amp;Store</source>
-        <translation>&amp;Laden</translation>
+        <extracomment>A button: go to the shop that sells better weapons and armor. Not &quot;Load&quot; (the Temple&apos;s).</extracomment>
+        <translation>&amp;Händler</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Town for the travel chooser (the Crypt, the Mountain, the Swamp). Not the File menu&apos;s &quot;&amp;Quit&quot;, which ends the game.</extracomment>
         <translation>&amp;Verlassen</translation>
     </message>
     <message>
         <source>&amp;Temple</source>
+        <extracomment>A button: go to the Temple (training, saving and loading).</extracomment>
         <translation>&amp;Tempel</translation>
     </message>
     <message>
         <source>&amp;Inn</source>
+        <extracomment>A button: go to the Inn (a night&apos;s rest and the quest status).</extracomment>
         <translation>&amp;Gasthaus</translation>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>The menu.</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>The File menu&apos;s item: end the program (nothing is saved).</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
 </context>
@@ -782,6 +872,9 @@
     <name>Where</name>
     <message>
         <source>Where shall you go?</source>
+        <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain.
+----------
+The places&apos; group name, read by a screen reader: the same question as the title.</extracomment>
         <translation>Wohin willst du gehen?</translation>
     </message>
     <message>
@@ -802,6 +895,7 @@
     </message>
     <message>
         <source>&amp;Go</source>
+        <extracomment>A button: go to the place chosen.</extracomment>
         <translation>&amp;Los</translation>
     </message>
 </context>

@@ -5,7 +5,8 @@
     <name>About</name>
     <message>
         <source>About this really bad game...</source>
-        <translation>Acerca de este juego tan malo...</translation>
+        <extracomment>The credits&apos; title. The game mocks itself throughout the credits.</extracomment>
+        <translation>Acerca de este juego tan malo…</translation>
     </message>
     <message>
         <source>Morvath Version .01</source>
@@ -17,11 +18,13 @@
     </message>
     <message>
         <source>This game was also made by that same person.</source>
+        <extracomment>The line below &quot;the bad idea of&quot;: the one who had the idea also built the game.</extracomment>
         <translation>Y lo hizo también esa misma persona.</translation>
     </message>
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
-        <translation>Si tienes sugerencias, comentarios o solo quieres ponerme verde por hacer este juego, dirígete a: el gestor de incidencias del proyecto</translation>
+        <extracomment>Where to send suggestions: the project&apos;s issue tracker, named at the end.</extracomment>
+        <translation>Si tienes sugerencias, comentarios o solo quieres ponerme verde por hacer este juego, dirígete al gestor de incidencias del proyecto.</translation>
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
@@ -40,14 +43,17 @@
     <name>CombatForm</name>
     <message>
         <source>Encounter</source>
+        <extracomment>The title of the fight screen.</extracomment>
         <translation>Encuentro</translation>
     </message>
     <message>
         <source>&amp;Attack</source>
+        <extracomment>A button: attack the monster this round. Its neighbour is &quot;&amp;Run&quot;.</extracomment>
         <translation>&amp;Atacar</translation>
     </message>
     <message>
         <source>&amp;Run</source>
+        <extracomment>A button: try to run away from the fight. Its neighbour is &quot;&amp;Attack&quot;.</extracomment>
         <translation>&amp;Huir</translation>
     </message>
     <message>
@@ -57,6 +63,7 @@
     </message>
     <message>
         <source>You miss.</source>
+        <extracomment>The player&apos;s attack this round did not hit the monster.</extracomment>
         <translation>Fallas.</translation>
     </message>
     <message>
@@ -66,18 +73,22 @@
     </message>
     <message>
         <source>You hit.</source>
+        <extracomment>The player&apos;s attack this round hit the monster.</extracomment>
         <translation>Aciertas.</translation>
     </message>
     <message>
         <source>You have escaped.</source>
+        <extracomment>The player got away from the fight.</extracomment>
         <translation>Has escapado.</translation>
     </message>
     <message>
         <source>You fail to run.</source>
+        <extracomment>The player tried to run away this round and could not.</extracomment>
         <translation>No logras huir.</translation>
     </message>
     <message>
         <source>You are missed.</source>
+        <extracomment>The monster&apos;s attack this round did not hit the player.</extracomment>
         <translation>No te alcanza.</translation>
     </message>
     <message>
@@ -87,7 +98,18 @@
     </message>
     <message>
         <source>You are hit.</source>
+        <extracomment>The monster&apos;s attack this round hit the player.</extracomment>
         <translation>Te alcanza.</translation>
+    </message>
+    <message>
+        <source>Creatrue: %1.</source>
+        <extracomment>Said aloud before the level, health and gold: %1 is the monster&apos;s name, as after &quot;Creatrue: &quot;. &quot;Creatrue&quot; is a misspelling the English game keeps; do not copy it.</extracomment>
+        <translation>Criatura: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Health: %3/%4</source>
+        <extracomment>A round of a fight, said aloud: %1 is the player&apos;s result (&quot;You miss.&quot;), %2 the monster&apos;s (&quot;You are hit.&quot;), %3 the most health there can be, %4 the health now.</extracomment>
+        <translation>%1 %2 Salud: %4 de %3.</translation>
     </message>
 </context>
 <context>
@@ -98,31 +120,27 @@
     </message>
     <message>
         <source>Fight &amp;Lich</source>
-        <translation>Contra el &amp;liche</translation>
+        <extracomment>A button: fight the Lich, the Crypt&apos;s boss.</extracomment>
+        <translation>&amp;Desafiar al liche</translation>
     </message>
     <message>
         <source>&amp;Open Coffin</source>
-        <translation>Abrir &amp;ataúd</translation>
+        <extracomment>A button: open one of the Crypt&apos;s coffins.</extracomment>
+        <translation>&amp;Abrir un ataúd</translation>
     </message>
     <message>
         <source>&amp;Search</source>
+        <extracomment>A button: search the Crypt for whatever is there.</extracomment>
         <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Crypt for the travel chooser.</extracomment>
         <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>You found %1.</source>
-        <translation>Has encontrado %1.</translation>
     </message>
     <message>
         <source>You found nothing of interest.</source>
         <translation>No has encontrado nada interesante.</translation>
-    </message>
-    <message>
-        <source>The coffin was trapped and you lost %1 health.</source>
-        <translation>El ataúd tenía una trampa y pierdes %1 de salud.</translation>
     </message>
     <message>
         <source>Inside the coffin was a skeleton<byte value="xd"/>who rises and attacks you.</source>
@@ -137,6 +155,22 @@
         <source>The Lich is allready dead.</source>
         <extracomment>&quot;allready&quot; is a misspelling the English game keeps; do not copy it.</extracomment>
         <translation>El liche ya está muerto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You found %n.</source>
+        <extracomment>%n gold coins the player finds and looks at (they are not picked up).</extracomment>
+        <translation>
+            <numerusform>Has encontrado %n moneda de oro.</numerusform>
+            <numerusform>Has encontrado %n monedas de oro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The coffin was trapped and you lost %n health.</source>
+        <extracomment>%n is the health (hit points) lost, 1 to 3.</extracomment>
+        <translation>
+            <numerusform>El ataúd tenía una trampa: pierdes %n punto de salud.</numerusform>
+            <numerusform>El ataúd tenía una trampa: pierdes %n puntos de salud.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -173,14 +207,17 @@
     </message>
     <message>
         <source>Re&amp;store</source>
+        <extracomment>A button: go on from the saved game.</extracomment>
         <translation>&amp;Cargar</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
+        <extracomment>A button: start a new game.</extracomment>
         <translation>&amp;Reiniciar</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>A button: end the program.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
 </context>
@@ -188,11 +225,12 @@
     <name>Inn</name>
     <message>
         <source>You have killed the %1.</source>
-        <extracomment>%1 is &quot;Dragon&quot;, &quot;Lich&quot; or &quot;Toad&quot; as translated here, with its article.</extracomment>
+        <extracomment>A quest line: %1 is &quot;Dragon&quot;, &quot;Lich&quot; or &quot;Toad&quot; as translated here, with its article.</extracomment>
         <translation>Has matado %1.</translation>
     </message>
     <message>
         <source>You must kill the %1.</source>
+        <extracomment>A quest line: %1 is &quot;Dragon&quot;, &quot;Lich&quot; or &quot;Toad&quot; as translated here, with its article.</extracomment>
         <translation>Debes matar %1.</translation>
     </message>
     <message>
@@ -201,23 +239,29 @@
     </message>
     <message>
         <source>Rest?</source>
+        <extracomment>The frame with the price of a night and the Yes and No options.
+----------
+The Yes and No options&apos; group name, read by a screen reader: the same question as the frame&apos;s.</extracomment>
         <translation>¿Descansar?</translation>
     </message>
     <message>
         <source>10 Gp/night</source>
-        <extracomment>Gold pieces a night.</extracomment>
-        <translation>10 mo/noche</translation>
+        <extracomment>The price of a night: 10 gold pieces.</extracomment>
+        <translation>10 oro/noche</translation>
     </message>
     <message>
         <source>Yes</source>
+        <extracomment>An option, the answer to &quot;Rest?&quot;: rest for the night when Ok is pressed.</extracomment>
         <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
+        <extracomment>An option, the answer to &quot;Rest?&quot;: do not rest.</extracomment>
         <translation>No</translation>
     </message>
     <message>
         <source>Quest Status</source>
+        <extracomment>The frame with the three lines saying which creatures are dead.</extracomment>
         <translation>Estado de la misión</translation>
     </message>
     <message>
@@ -226,24 +270,23 @@
     </message>
     <message>
         <source>Go &amp;Home</source>
+        <extracomment>A button, enabled once the three creatures are dead: leave the town for home, which ends the game.</extracomment>
         <translation>Volver a &amp;casa</translation>
     </message>
     <message>
         <source>Dragon</source>
-        <extracomment>The quest&apos;s creatures, with the article the quest lines need.</extracomment>
+        <extracomment>The Red Dragon in the quest lines, with the article &quot;You must kill the %1.&quot; needs.</extracomment>
         <translation>al dragón</translation>
     </message>
     <message>
         <source>Lich</source>
+        <extracomment>The Lich in the quest lines, with the article &quot;You must kill the %1.&quot; needs.</extracomment>
         <translation>al liche</translation>
     </message>
     <message>
         <source>Toad</source>
+        <extracomment>The Giant Toad in the quest lines, with the article &quot;You must kill the %1.&quot; needs.</extracomment>
         <translation>al sapo</translation>
-    </message>
-    <message>
-        <source>A rest costs %1.</source>
-        <translation>Descansar cuesta %1.</translation>
     </message>
     <message>
         <source>You don&apos;t have enough Gold!</source>
@@ -251,7 +294,16 @@
     </message>
     <message>
         <source>You rest for the night. Health: %1. Gold: %2.</source>
-        <translation>Descansas una noche. Salud: %1. Oro: %2.</translation>
+        <extracomment>Said aloud after a night at the Inn: %1 is the health now (the most there can be), %2 the gold left.</extracomment>
+        <translation>Pasas la noche en la posada. Salud: %1. Oro: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rest costs %n Gp/night.</source>
+        <extracomment>Said aloud: %n is the price of a night in gold pieces (always 10).</extracomment>
+        <translation>
+            <numerusform>Una noche cuesta %n moneda de oro.</numerusform>
+            <numerusform>Una noche cuesta %n monedas de oro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -415,18 +467,22 @@
     </message>
     <message>
         <source>&amp;Mine Cave</source>
+        <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in.</extracomment>
         <translation>Ir a la &amp;mina</translation>
     </message>
     <message>
         <source>Fight &amp;Dragon</source>
-        <translation>Contra el &amp;dragón</translation>
+        <extracomment>A button: fight the Red Dragon, the Mountain&apos;s boss.</extracomment>
+        <translation>&amp;Desafiar al dragón</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Mountain for the travel chooser.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Search</source>
+        <extracomment>A button: search the Mountain for whatever is there.</extracomment>
         <translation>&amp;Buscar</translation>
     </message>
     <message>
@@ -444,7 +500,8 @@
     </message>
     <message>
         <source>You find nothing in the mines.</source>
-        <translation>No encuentras nada en las minas.</translation>
+        <extracomment>After the &quot;&amp;Mine Cave&quot; button: the mine held nothing this time.</extracomment>
+        <translation>No encuentras nada en la mina.</translation>
     </message>
 </context>
 <context>
@@ -491,11 +548,13 @@
     <name>StatsScreen</name>
     <message>
         <source>Stats</source>
+        <extracomment>The frame around the level, health and gold lines.</extracomment>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Health: %1 of %2</source>
-        <translation>Salud: %1 de %2</translation>
+        <source>Level: %1. Health: %2 of %3. Gold: %4.</source>
+        <extracomment>Said aloud: %1 is the level, %2 the health now, %3 the most health there can be, %4 the gold.</extracomment>
+        <translation>Nivel: %1. Salud: %2 de %3. Oro: %4.</translation>
     </message>
 </context>
 <context>
@@ -506,22 +565,27 @@
     </message>
     <message>
         <source>Stats</source>
+        <extracomment>The frame around the weapon, armor and gold lines.</extracomment>
         <translation>Estado</translation>
     </message>
     <message>
         <source>Upgrade</source>
+        <extracomment>The frame with the two check boxes: what to buy a better one of.</extracomment>
         <translation>Mejorar</translation>
     </message>
     <message>
         <source>Armor</source>
+        <extracomment>A check box: buy better armor.</extracomment>
         <translation>Armadura</translation>
     </message>
     <message>
         <source>Weapon</source>
+        <extracomment>A check box: buy a better weapon.</extracomment>
         <translation>Arma</translation>
     </message>
     <message>
         <source>Cost</source>
+        <extracomment>The frame around the price of what is ticked.</extracomment>
         <translation>Precio</translation>
     </message>
     <message>
@@ -539,30 +603,28 @@
         <translation>Daño: 1-%1</translation>
     </message>
     <message>
-        <source>a better weapon and better armor</source>
-        <translation>un arma mejor y una armadura mejor</translation>
-    </message>
-    <message>
-        <source>a better weapon</source>
-        <translation>un arma mejor</translation>
-    </message>
-    <message>
-        <source>better armor</source>
-        <translation>una armadura mejor</translation>
-    </message>
-    <message>
-        <source>You bought %1. Gold: %2.</source>
-        <extracomment>%1 is what was bought, %2 the gold left.</extracomment>
-        <translation>Has comprado %1. Oro: %2.</translation>
-    </message>
-    <message>
-        <source>Weapon %1. Armor %2. %3. Cost of what is ticked: %4.</source>
-        <extracomment>Said aloud: %1 is &quot;Damage: 1-5&quot;, %2 &quot;AC: 9&quot;, %3 &quot;Gold: 100&quot;, %4 a price.</extracomment>
-        <translation>Arma %1. Armadura %2. %3. Precio de lo marcado: %4.</translation>
-    </message>
-    <message>
         <source>You don&apos;t have enough Gold!</source>
         <translation>¡No tienes suficiente oro!</translation>
+    </message>
+    <message>
+        <source>You bought a better weapon and better armor. Gold: %1.</source>
+        <extracomment>Said aloud after a purchase: %1 is the gold left.</extracomment>
+        <translation>Has comprado un arma mejor y una armadura mejor. Oro: %1.</translation>
+    </message>
+    <message>
+        <source>You bought a better weapon. Gold: %1.</source>
+        <extracomment>Said aloud after a purchase: %1 is the gold left.</extracomment>
+        <translation>Has comprado un arma mejor. Oro: %1.</translation>
+    </message>
+    <message>
+        <source>You bought better armor. Gold: %1.</source>
+        <extracomment>Said aloud after a purchase: %1 is the gold left.</extracomment>
+        <translation>Has comprado una armadura mejor. Oro: %1.</translation>
+    </message>
+    <message>
+        <source>Weapon Damage: 1-%1. Armor AC: %2. Gold: %3. Cost of what is ticked: %4.</source>
+        <extracomment>Said aloud: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
+        <translation>Arma: daño 1-%1. Armadura: CA %2. Oro: %3. Precio de lo marcado: %4.</translation>
     </message>
 </context>
 <context>
@@ -573,7 +635,7 @@
     </message>
     <message>
         <source>You are a knight from a far off land.  You are currently traveling back to your kingdom after a long war.  But on your way home you have run across a town which is  being terrorized by a Dragon in the mountains, a Lich in the crypts and a Giant Toad in the swamp.  The people refuse to open the gates to let you go home unless you defeat the creatures for them.</source>
-        <translation>Eres un caballero de una tierra lejana. Tras una larga guerra, vuelves a tu reino. Pero de camino a casa has dado con una ciudad aterrorizada por un dragón en las montañas, un liche en las criptas y un sapo gigante en el pantano. Sus gentes se niegan a abrirte las puertas para volver a casa hasta que derrotes a esas criaturas por ellos.</translation>
+        <translation>Eres un caballero de una tierra lejana. Tras una larga guerra, vuelves a tu reino. Pero de camino a casa has dado con una ciudad aterrorizada por un dragón en las montañas, un liche en las criptas y un sapo gigante en el pantano. Sus habitantes se niegan a abrirte las puertas y dejarte volver a casa hasta que derrotes a esas criaturas por ellos.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -588,22 +650,27 @@
     </message>
     <message>
         <source>Fight &amp;Toad</source>
-        <translation>&amp;Contra el sapo</translation>
+        <extracomment>A button: fight the Giant Toad, the Swamp&apos;s boss.</extracomment>
+        <translation>&amp;Desafiar al sapo</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Swamp for the travel chooser.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Search</source>
+        <extracomment>A button: search the Swamp for whatever is there.</extracomment>
         <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>&amp;Drink</source>
+        <extracomment>A button: drink from the strange pool.</extracomment>
         <translation>B&amp;eber</translation>
     </message>
     <message>
         <source>Pool</source>
+        <extracomment>The frame around the pool&apos;s description and its Drink button.</extracomment>
         <translation>Charca</translation>
     </message>
     <message>
@@ -640,30 +707,37 @@
     </message>
     <message>
         <source>Experience</source>
+        <extracomment>The frame with the experience the player has and the experience the next level needs.</extracomment>
         <translation>Experiencia</translation>
     </message>
     <message>
         <source>Exp Needed:</source>
+        <extracomment>Above the experience the next level needs (a number, on the line below).</extracomment>
         <translation>Necesaria:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
+        <extracomment>A button: save the game (the one saved game).</extracomment>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Load</source>
+        <extracomment>A button: load the saved game.</extracomment>
         <translation>&amp;Cargar</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Temple for the Town.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Train</source>
+        <extracomment>A button: the player trains for the next level.</extracomment>
         <translation>&amp;Entrenar</translation>
     </message>
     <message>
         <source>Experience: %1. Experience needed: %2.</source>
+        <extracomment>Said aloud: %1 is the experience the player has, %2 the experience the next level needs.</extracomment>
         <translation>Experiencia: %1. Experiencia necesaria: %2.</translation>
     </message>
     <message>
@@ -672,7 +746,8 @@
     </message>
     <message>
         <source>You are now level %1.</source>
-        <translation>Ahora eres de nivel %1.</translation>
+        <extracomment>Said aloud after training: %1 is the new level.</extracomment>
+        <translation>Has subido al nivel %1.</translation>
     </message>
     <message>
         <source>The game was saved.</source>
@@ -700,10 +775,12 @@
     </message>
     <message>
         <source>Gold: %1</source>
+        <extracomment>The Stats frame&apos;s gold line.</extracomment>
         <translation>Oro: %1</translation>
     </message>
     <message>
         <source>Level: %1</source>
+        <extracomment>The Stats frame&apos;s level line.</extracomment>
         <translation>Nivel: %1</translation>
     </message>
     <message>
@@ -720,31 +797,38 @@
     <name>TitleScreen</name>
     <message>
         <source>New Game</source>
+        <extracomment>A button: start a new game.</extracomment>
         <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Load Game</source>
+        <extracomment>A button: load the saved game.</extracomment>
         <translation>Cargar partida</translation>
     </message>
     <message>
         <source>Story</source>
+        <extracomment>A button: read the game&apos;s story.</extracomment>
         <translation>Historia</translation>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>The menu.</extracomment>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>The File menu&apos;s item: end the program.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>The menu.</extracomment>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Acerca de...</translation>
+        <extracomment>The Help menu&apos;s item: opens the credits.</extracomment>
+        <translation>&amp;Acerca de…</translation>
     </message>
 </context>
 <context>
@@ -755,26 +839,32 @@
     </message>
     <message>
         <source>&amp;Store</source>
+        <extracomment>A button: go to the shop that sells better weapons and armor. Not &quot;Load&quot; (the Temple&apos;s).</extracomment>
         <translation>&amp;Tienda</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
-        <translation>&amp;Salir</translation>
+        <extracomment>A button: leave the Town for the travel chooser (the Crypt, the Mountain, the Swamp). Not the File menu&apos;s &quot;&amp;Quit&quot;, which ends the game.</extracomment>
+        <translation>&amp;Partir</translation>
     </message>
     <message>
         <source>&amp;Temple</source>
+        <extracomment>A button: go to the Temple (training, saving and loading).</extracomment>
         <translation>T&amp;emplo</translation>
     </message>
     <message>
         <source>&amp;Inn</source>
-        <translation>&amp;Posada</translation>
+        <extracomment>A button: go to the Inn (a night&apos;s rest and the quest status).</extracomment>
+        <translation>P&amp;osada</translation>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>The menu.</extracomment>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>The File menu&apos;s item: end the program (nothing is saved).</extracomment>
         <translation>&amp;Salir</translation>
     </message>
 </context>
@@ -782,7 +872,10 @@
     <name>Where</name>
     <message>
         <source>Where shall you go?</source>
-        <translation>¿Adónde irás?</translation>
+        <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain.
+----------
+The places&apos; group name, read by a screen reader: the same question as the title.</extracomment>
+        <translation>¿Adónde vas?</translation>
     </message>
     <message>
         <source>Town</source>
@@ -802,6 +895,7 @@
     </message>
     <message>
         <source>&amp;Go</source>
+        <extracomment>A button: go to the place chosen.</extracomment>
         <translation>&amp;Ir</translation>
     </message>
 </context>

@@ -5,7 +5,8 @@
     <name>About</name>
     <message>
         <source>About this really bad game...</source>
-        <translation>À propos de ce jeu vraiment mauvais...</translation>
+        <extracomment>The credits&apos; title. The game mocks itself throughout the credits.</extracomment>
+        <translation>À propos de ce jeu vraiment mauvais…</translation>
     </message>
     <message>
         <source>Morvath Version .01</source>
@@ -17,15 +18,17 @@
     </message>
     <message>
         <source>This game was also made by that same person.</source>
+        <extracomment>The line below &quot;the bad idea of&quot;: the one who had the idea also built the game.</extracomment>
         <translation>Fait aussi par cette même personne.</translation>
     </message>
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
-        <translation>Suggestions, commentaires, ou envie de m&apos;incendier pour avoir fait ce jeu&#xa0;? Écrivez à&#xa0;: l&apos;outil de suivi du projet</translation>
+        <extracomment>Where to send suggestions: the project&apos;s issue tracker, named at the end.</extracomment>
+        <translation>Des suggestions, des remarques ou juste envie de m’incendier pour ce jeu&#xa0;? Écrivez sur le gestionnaire de tickets du projet.</translation>
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
-        <translation>Oh, et merci d&apos;avoir vraiment lu ceci et d&apos;avoir joué au jeu.</translation>
+        <translation>Oh, et merci d’avoir vraiment lu ceci et d’avoir joué au jeu.</translation>
     </message>
     <message>
         <source>Made with C++ and Qt</source>
@@ -40,14 +43,17 @@
     <name>CombatForm</name>
     <message>
         <source>Encounter</source>
+        <extracomment>The title of the fight screen.</extracomment>
         <translation>Rencontre</translation>
     </message>
     <message>
         <source>&amp;Attack</source>
+        <extracomment>A button: attack the monster this round. Its neighbour is &quot;&amp;Run&quot;.</extracomment>
         <translation>&amp;Attaquer</translation>
     </message>
     <message>
         <source>&amp;Run</source>
+        <extracomment>A button: try to run away from the fight. Its neighbour is &quot;&amp;Attack&quot;.</extracomment>
         <translation>&amp;Fuir</translation>
     </message>
     <message>
@@ -57,7 +63,8 @@
     </message>
     <message>
         <source>You miss.</source>
-        <translation>Vous ratez.</translation>
+        <extracomment>The player&apos;s attack this round did not hit the monster.</extracomment>
+        <translation>Vous manquez votre coup.</translation>
     </message>
     <message>
         <source>You have killed the %1.</source>
@@ -66,19 +73,23 @@
     </message>
     <message>
         <source>You hit.</source>
+        <extracomment>The player&apos;s attack this round hit the monster.</extracomment>
         <translation>Vous touchez.</translation>
     </message>
     <message>
         <source>You have escaped.</source>
+        <extracomment>The player got away from the fight.</extracomment>
         <translation>Vous vous êtes échappé.</translation>
     </message>
     <message>
         <source>You fail to run.</source>
+        <extracomment>The player tried to run away this round and could not.</extracomment>
         <translation>Votre fuite échoue.</translation>
     </message>
     <message>
         <source>You are missed.</source>
-        <translation>Le coup vous manque.</translation>
+        <extracomment>The monster&apos;s attack this round did not hit the player.</extracomment>
+        <translation>Vous n’êtes pas touché.</translation>
     </message>
     <message>
         <source>You have been killed by the %1.</source>
@@ -87,7 +98,18 @@
     </message>
     <message>
         <source>You are hit.</source>
+        <extracomment>The monster&apos;s attack this round hit the player.</extracomment>
         <translation>Vous êtes touché.</translation>
+    </message>
+    <message>
+        <source>Creatrue: %1.</source>
+        <extracomment>Said aloud before the level, health and gold: %1 is the monster&apos;s name, as after &quot;Creatrue: &quot;. &quot;Creatrue&quot; is a misspelling the English game keeps; do not copy it.</extracomment>
+        <translation>Créature&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Health: %3/%4</source>
+        <extracomment>A round of a fight, said aloud: %1 is the player&apos;s result (&quot;You miss.&quot;), %2 the monster&apos;s (&quot;You are hit.&quot;), %3 the most health there can be, %4 the health now.</extracomment>
+        <translation>%1 %2 Santé&#xa0;: %4 sur %3.</translation>
     </message>
 </context>
 <context>
@@ -98,31 +120,27 @@
     </message>
     <message>
         <source>Fight &amp;Lich</source>
+        <extracomment>A button: fight the Lich, the Crypt&apos;s boss.</extracomment>
         <translation>Défier la &amp;liche</translation>
     </message>
     <message>
         <source>&amp;Open Coffin</source>
+        <extracomment>A button: open one of the Crypt&apos;s coffins.</extracomment>
         <translation>&amp;Ouvrir cercueil</translation>
     </message>
     <message>
         <source>&amp;Search</source>
+        <extracomment>A button: search the Crypt for whatever is there.</extracomment>
         <translation>&amp;Fouiller</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Crypt for the travel chooser.</extracomment>
         <translation>&amp;Partir</translation>
     </message>
     <message>
-        <source>You found %1.</source>
-        <translation>Vous avez trouvé %1.</translation>
-    </message>
-    <message>
         <source>You found nothing of interest.</source>
-        <translation>Vous n&apos;avez rien trouvé d&apos;intéressant.</translation>
-    </message>
-    <message>
-        <source>The coffin was trapped and you lost %1 health.</source>
-        <translation>Le cercueil était piégé&#xa0;: vous perdez %1 points de vie.</translation>
+        <translation>Vous n’avez rien trouvé d’intéressant.</translation>
     </message>
     <message>
         <source>Inside the coffin was a skeleton<byte value="xd"/>who rises and attacks you.</source>
@@ -137,6 +155,22 @@
         <source>The Lich is allready dead.</source>
         <extracomment>&quot;allready&quot; is a misspelling the English game keeps; do not copy it.</extracomment>
         <translation>La liche est déjà morte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You found %n.</source>
+        <extracomment>%n gold coins the player finds and looks at (they are not picked up).</extracomment>
+        <translation>
+            <numerusform>Vous avez trouvé %n pièce d’or.</numerusform>
+            <numerusform>Vous avez trouvé %n pièces d’or.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The coffin was trapped and you lost %n health.</source>
+        <extracomment>%n is the health (hit points) lost, 1 to 3.</extracomment>
+        <translation>
+            <numerusform>Le cercueil était piégé&#xa0;: vous perdez %n point de santé.</numerusform>
+            <numerusform>Le cercueil était piégé&#xa0;: vous perdez %n points de santé.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -154,7 +188,7 @@
     </message>
     <message>
         <source>After defeating the three creatures and returning to the town.  The people finally open the gates and let you continue your journey back home.</source>
-        <translation>Les trois créatures vaincues, vous revenez en ville. Les habitants ouvrent enfin les portes et vous laissent reprendre la route.</translation>
+        <translation>Les trois créatures vaincues, vous revenez en ville. Les habitants ouvrent enfin les portes et vous laissent rentrer chez vous.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -173,14 +207,17 @@
     </message>
     <message>
         <source>Re&amp;store</source>
+        <extracomment>A button: go on from the saved game.</extracomment>
         <translation>&amp;Charger</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
+        <extracomment>A button: start a new game.</extracomment>
         <translation>&amp;Rejouer</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>A button: end the program.</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
 </context>
@@ -188,11 +225,12 @@
     <name>Inn</name>
     <message>
         <source>You have killed the %1.</source>
-        <extracomment>%1 is &quot;Dragon&quot;, &quot;Lich&quot; or &quot;Toad&quot; as translated here, with its article.</extracomment>
+        <extracomment>A quest line: %1 is &quot;Dragon&quot;, &quot;Lich&quot; or &quot;Toad&quot; as translated here, with its article.</extracomment>
         <translation>Vous avez tué %1.</translation>
     </message>
     <message>
         <source>You must kill the %1.</source>
+        <extracomment>A quest line: %1 is &quot;Dragon&quot;, &quot;Lich&quot; or &quot;Toad&quot; as translated here, with its article.</extracomment>
         <translation>Vous devez tuer %1.</translation>
     </message>
     <message>
@@ -201,23 +239,29 @@
     </message>
     <message>
         <source>Rest?</source>
+        <extracomment>The frame with the price of a night and the Yes and No options.
+----------
+The Yes and No options&apos; group name, read by a screen reader: the same question as the frame&apos;s.</extracomment>
         <translation>Se reposer&#xa0;?</translation>
     </message>
     <message>
         <source>10 Gp/night</source>
-        <extracomment>Gold pieces a night.</extracomment>
-        <translation>10 po/nuit</translation>
+        <extracomment>The price of a night: 10 gold pieces.</extracomment>
+        <translation>10 po la nuit</translation>
     </message>
     <message>
         <source>Yes</source>
+        <extracomment>An option, the answer to &quot;Rest?&quot;: rest for the night when Ok is pressed.</extracomment>
         <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
+        <extracomment>An option, the answer to &quot;Rest?&quot;: do not rest.</extracomment>
         <translation>Non</translation>
     </message>
     <message>
         <source>Quest Status</source>
+        <extracomment>The frame with the three lines saying which creatures are dead.</extracomment>
         <translation>État de la quête</translation>
     </message>
     <message>
@@ -226,32 +270,40 @@
     </message>
     <message>
         <source>Go &amp;Home</source>
+        <extracomment>A button, enabled once the three creatures are dead: leave the town for home, which ends the game.</extracomment>
         <translation>&amp;Rentrer</translation>
     </message>
     <message>
         <source>Dragon</source>
-        <extracomment>The quest&apos;s creatures, with the article the quest lines need.</extracomment>
+        <extracomment>The Red Dragon in the quest lines, with the article &quot;You must kill the %1.&quot; needs.</extracomment>
         <translation>le dragon</translation>
     </message>
     <message>
         <source>Lich</source>
+        <extracomment>The Lich in the quest lines, with the article &quot;You must kill the %1.&quot; needs.</extracomment>
         <translation>la liche</translation>
     </message>
     <message>
         <source>Toad</source>
+        <extracomment>The Giant Toad in the quest lines, with the article &quot;You must kill the %1.&quot; needs.</extracomment>
         <translation>le crapaud</translation>
     </message>
     <message>
-        <source>A rest costs %1.</source>
-        <translation>Une nuit coûte %1.</translation>
-    </message>
-    <message>
         <source>You don&apos;t have enough Gold!</source>
-        <translation>Vous n&apos;avez pas assez d&apos;or&#xa0;!</translation>
+        <translation>Vous n’avez pas assez d’or&#xa0;!</translation>
     </message>
     <message>
         <source>You rest for the night. Health: %1. Gold: %2.</source>
-        <translation>Vous dormez une nuit. Santé&#xa0;: %1. Or&#xa0;: %2.</translation>
+        <extracomment>Said aloud after a night at the Inn: %1 is the health now (the most there can be), %2 the gold left.</extracomment>
+        <translation>Vous passez la nuit à l’auberge. Santé&#xa0;: %1. Or&#xa0;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rest costs %n Gp/night.</source>
+        <extracomment>Said aloud: %n is the price of a night in gold pieces (always 10).</extracomment>
+        <translation>
+            <numerusform>Une nuit coûte %n pièce d’or.</numerusform>
+            <numerusform>Une nuit coûte %n pièces d’or.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -264,12 +316,12 @@
     <message>
         <source>Orc</source>
         <comment>the one killed, with its article</comment>
-        <translation>l&apos;orc</translation>
+        <translation>l’orc</translation>
     </message>
     <message>
         <source>Orc</source>
         <comment>the killer, with its article</comment>
-        <translation>l&apos;orc</translation>
+        <translation>l’orc</translation>
     </message>
     <message>
         <source>Troll</source>
@@ -415,27 +467,31 @@
     </message>
     <message>
         <source>&amp;Mine Cave</source>
+        <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in.</extracomment>
         <translation>&amp;Miner</translation>
     </message>
     <message>
         <source>Fight &amp;Dragon</source>
+        <extracomment>A button: fight the Red Dragon, the Mountain&apos;s boss.</extracomment>
         <translation>Défier le &amp;dragon</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Mountain for the travel chooser.</extracomment>
         <translation>&amp;Partir</translation>
     </message>
     <message>
         <source>&amp;Search</source>
+        <extracomment>A button: search the Mountain for whatever is there.</extracomment>
         <translation>&amp;Fouiller</translation>
     </message>
     <message>
         <source>You find nothing of interest.</source>
-        <translation>Vous ne trouvez rien d&apos;intéressant.</translation>
+        <translation>Vous ne trouvez rien d’intéressant.</translation>
     </message>
     <message>
         <source>You found 1,000 Gold!</source>
-        <translation>Vous avez trouvé 1000 pièces d&apos;or&#xa0;!</translation>
+        <translation>Vous avez trouvé 1000 pièces d’or&#xa0;!</translation>
     </message>
     <message>
         <source>You die in a cavein.</source>
@@ -444,7 +500,8 @@
     </message>
     <message>
         <source>You find nothing in the mines.</source>
-        <translation>Vous ne trouvez rien dans les mines.</translation>
+        <extracomment>After the &quot;&amp;Mine Cave&quot; button: the mine held nothing this time.</extracomment>
+        <translation>Vous ne trouvez rien dans la mine.</translation>
     </message>
 </context>
 <context>
@@ -491,11 +548,13 @@
     <name>StatsScreen</name>
     <message>
         <source>Stats</source>
+        <extracomment>The frame around the level, health and gold lines.</extracomment>
         <translation>État</translation>
     </message>
     <message>
-        <source>Health: %1 of %2</source>
-        <translation>Santé&#xa0;: %1 sur %2</translation>
+        <source>Level: %1. Health: %2 of %3. Gold: %4.</source>
+        <extracomment>Said aloud: %1 is the level, %2 the health now, %3 the most health there can be, %4 the gold.</extracomment>
+        <translation>Niveau&#xa0;: %1. Santé&#xa0;: %2 sur %3. Or&#xa0;: %4.</translation>
     </message>
 </context>
 <context>
@@ -506,22 +565,27 @@
     </message>
     <message>
         <source>Stats</source>
+        <extracomment>The frame around the weapon, armor and gold lines.</extracomment>
         <translation>État</translation>
     </message>
     <message>
         <source>Upgrade</source>
+        <extracomment>The frame with the two check boxes: what to buy a better one of.</extracomment>
         <translation>Améliorer</translation>
     </message>
     <message>
         <source>Armor</source>
+        <extracomment>A check box: buy better armor.</extracomment>
         <translation>Armure</translation>
     </message>
     <message>
         <source>Weapon</source>
+        <extracomment>A check box: buy a better weapon.</extracomment>
         <translation>Arme</translation>
     </message>
     <message>
         <source>Cost</source>
+        <extracomment>The frame around the price of what is ticked.</extracomment>
         <translation>Prix</translation>
     </message>
     <message>
@@ -539,30 +603,28 @@
         <translation>Dégâts&#xa0;: 1-%1</translation>
     </message>
     <message>
-        <source>a better weapon and better armor</source>
-        <translation>une meilleure arme et une meilleure armure</translation>
-    </message>
-    <message>
-        <source>a better weapon</source>
-        <translation>une meilleure arme</translation>
-    </message>
-    <message>
-        <source>better armor</source>
-        <translation>une meilleure armure</translation>
-    </message>
-    <message>
-        <source>You bought %1. Gold: %2.</source>
-        <extracomment>%1 is what was bought, %2 the gold left.</extracomment>
-        <translation>Vous avez acheté %1. Or&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Weapon %1. Armor %2. %3. Cost of what is ticked: %4.</source>
-        <extracomment>Said aloud: %1 is &quot;Damage: 1-5&quot;, %2 &quot;AC: 9&quot;, %3 &quot;Gold: 100&quot;, %4 a price.</extracomment>
-        <translation>Arme %1. Armure %2. %3. Prix de ce qui est coché&#xa0;: %4.</translation>
-    </message>
-    <message>
         <source>You don&apos;t have enough Gold!</source>
-        <translation>Vous n&apos;avez pas assez d&apos;or&#xa0;!</translation>
+        <translation>Vous n’avez pas assez d’or&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You bought a better weapon and better armor. Gold: %1.</source>
+        <extracomment>Said aloud after a purchase: %1 is the gold left.</extracomment>
+        <translation>Vous avez acheté une meilleure arme et une meilleure armure. Or&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>You bought a better weapon. Gold: %1.</source>
+        <extracomment>Said aloud after a purchase: %1 is the gold left.</extracomment>
+        <translation>Vous avez acheté une meilleure arme. Or&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>You bought better armor. Gold: %1.</source>
+        <extracomment>Said aloud after a purchase: %1 is the gold left.</extracomment>
+        <translation>Vous avez acheté une meilleure armure. Or&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Weapon Damage: 1-%1. Armor AC: %2. Gold: %3. Cost of what is ticked: %4.</source>
+        <extracomment>Said aloud: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
+        <translation>Arme&#xa0;: dégâts 1-%1. Armure&#xa0;: CA %2. Or&#xa0;: %3. Prix de ce qui est coché&#xa0;: %4.</translation>
     </message>
 </context>
 <context>
@@ -573,7 +635,7 @@
     </message>
     <message>
         <source>You are a knight from a far off land.  You are currently traveling back to your kingdom after a long war.  But on your way home you have run across a town which is  being terrorized by a Dragon in the mountains, a Lich in the crypts and a Giant Toad in the swamp.  The people refuse to open the gates to let you go home unless you defeat the creatures for them.</source>
-        <translation>Vous êtes un chevalier venu d&apos;une terre lointaine. Après une longue guerre, vous rentrez dans votre royaume. Mais en chemin, vous êtes tombé sur une ville terrorisée par un dragon dans les montagnes, une liche dans les cryptes et un crapaud géant dans le marais. Les habitants refusent d&apos;ouvrir les portes pour vous laisser passer tant que vous n&apos;aurez pas vaincu ces créatures.</translation>
+        <translation>Vous êtes un chevalier venu d’une terre lointaine. Après une longue guerre, vous rentrez dans votre royaume. Mais en chemin, vous êtes tombé sur une ville terrorisée par un dragon dans les montagnes, une liche dans les cryptes et un crapaud géant dans le marais. Les habitants refusent d’ouvrir les portes pour vous laisser passer tant que vous n’aurez pas vaincu ces créatures.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -588,22 +650,27 @@
     </message>
     <message>
         <source>Fight &amp;Toad</source>
+        <extracomment>A button: fight the Giant Toad, the Swamp&apos;s boss.</extracomment>
         <translation>Défier le &amp;crapaud</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Swamp for the travel chooser.</extracomment>
         <translation>&amp;Partir</translation>
     </message>
     <message>
         <source>&amp;Search</source>
+        <extracomment>A button: search the Swamp for whatever is there.</extracomment>
         <translation>&amp;Fouiller</translation>
     </message>
     <message>
         <source>&amp;Drink</source>
+        <extracomment>A button: drink from the strange pool.</extracomment>
         <translation>&amp;Boire</translation>
     </message>
     <message>
         <source>Pool</source>
+        <extracomment>The frame around the pool&apos;s description and its Drink button.</extracomment>
         <translation>Mare</translation>
     </message>
     <message>
@@ -616,7 +683,7 @@
     </message>
     <message>
         <source>The water tasted fine.</source>
-        <translation>L&apos;eau avait bon goût.</translation>
+        <translation>L’eau avait bon goût.</translation>
     </message>
     <message>
         <source>The water made you feel better.</source>
@@ -624,7 +691,7 @@
     </message>
     <message>
         <source>You found nothing of interest.</source>
-        <translation>Vous n&apos;avez rien trouvé d&apos;intéressant.</translation>
+        <translation>Vous n’avez rien trouvé d’intéressant.</translation>
     </message>
     <message>
         <source>The Giant Toad is allready dead.</source>
@@ -640,39 +707,47 @@
     </message>
     <message>
         <source>Experience</source>
+        <extracomment>The frame with the experience the player has and the experience the next level needs.</extracomment>
         <translation>Expérience</translation>
     </message>
     <message>
         <source>Exp Needed:</source>
-        <translation>Requis&#xa0;:</translation>
+        <extracomment>Above the experience the next level needs (a number, on the line below).</extracomment>
+        <translation>Requise&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
+        <extracomment>A button: save the game (the one saved game).</extracomment>
         <translation>&amp;Sauvegarder</translation>
     </message>
     <message>
         <source>&amp;Load</source>
+        <extracomment>A button: load the saved game.</extracomment>
         <translation>&amp;Charger</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Temple for the Town.</extracomment>
         <translation>&amp;Partir</translation>
     </message>
     <message>
         <source>&amp;Train</source>
-        <translation>&amp;Entraîner</translation>
+        <extracomment>A button: the player trains for the next level.</extracomment>
+        <translation>S’&amp;entraîner</translation>
     </message>
     <message>
         <source>Experience: %1. Experience needed: %2.</source>
+        <extracomment>Said aloud: %1 is the experience the player has, %2 the experience the next level needs.</extracomment>
         <translation>Expérience&#xa0;: %1. Expérience requise&#xa0;: %2.</translation>
     </message>
     <message>
         <source>You need more experience!</source>
-        <translation>Il vous faut plus d&apos;expérience&#xa0;!</translation>
+        <translation>Il vous faut plus d’expérience&#xa0;!</translation>
     </message>
     <message>
         <source>You are now level %1.</source>
-        <translation>Vous êtes maintenant niveau %1.</translation>
+        <extracomment>Said aloud after training: %1 is the new level.</extracomment>
+        <translation>Vous passez au niveau %1.</translation>
     </message>
     <message>
         <source>The game was saved.</source>
@@ -683,15 +758,15 @@
     <name>ThisPublic</name>
     <message>
         <source>There is no saved game.</source>
-        <translation>Il n&apos;y a pas de partie sauvegardée.</translation>
+        <translation>Il n’y a pas de partie sauvegardée.</translation>
     </message>
     <message>
         <source>The saved game is damaged and was not loaded.</source>
-        <translation>La partie sauvegardée est endommagée et n&apos;a pas été chargée.</translation>
+        <translation>La partie sauvegardée est endommagée et n’a pas été chargée.</translation>
     </message>
     <message>
         <source>The game could not be saved.</source>
-        <translation>La partie n&apos;a pas pu être sauvegardée.</translation>
+        <translation>La partie n’a pas pu être sauvegardée.</translation>
     </message>
     <message>
         <source>Health: %1/%2</source>
@@ -700,10 +775,12 @@
     </message>
     <message>
         <source>Gold: %1</source>
+        <extracomment>The Stats frame&apos;s gold line.</extracomment>
         <translation>Or&#xa0;: %1</translation>
     </message>
     <message>
         <source>Level: %1</source>
+        <extracomment>The Stats frame&apos;s level line.</extracomment>
         <translation>Niveau&#xa0;: %1</translation>
     </message>
     <message>
@@ -720,31 +797,38 @@
     <name>TitleScreen</name>
     <message>
         <source>New Game</source>
+        <extracomment>A button: start a new game.</extracomment>
         <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Load Game</source>
+        <extracomment>A button: load the saved game.</extracomment>
         <translation>Charger</translation>
     </message>
     <message>
         <source>Story</source>
+        <extracomment>A button: read the game&apos;s story.</extracomment>
         <translation>Histoire</translation>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>The menu.</extracomment>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>The File menu&apos;s item: end the program.</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>The menu.</extracomment>
         <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;À propos...</translation>
+        <extracomment>The Help menu&apos;s item: opens the credits.</extracomment>
+        <translation>À &amp;propos…</translation>
     </message>
 </context>
 <context>
@@ -755,26 +839,32 @@
     </message>
     <message>
         <source>&amp;Store</source>
+        <extracomment>A button: go to the shop that sells better weapons and armor. Not &quot;Load&quot; (the Temple&apos;s).</extracomment>
         <translation>&amp;Boutique</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
+        <extracomment>A button: leave the Town for the travel chooser (the Crypt, the Mountain, the Swamp). Not the File menu&apos;s &quot;&amp;Quit&quot;, which ends the game.</extracomment>
         <translation>&amp;Partir</translation>
     </message>
     <message>
         <source>&amp;Temple</source>
+        <extracomment>A button: go to the Temple (training, saving and loading).</extracomment>
         <translation>&amp;Temple</translation>
     </message>
     <message>
         <source>&amp;Inn</source>
+        <extracomment>A button: go to the Inn (a night&apos;s rest and the quest status).</extracomment>
         <translation>&amp;Auberge</translation>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>The menu.</extracomment>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
+        <extracomment>The File menu&apos;s item: end the program (nothing is saved).</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
 </context>
@@ -782,6 +872,9 @@
     <name>Where</name>
     <message>
         <source>Where shall you go?</source>
+        <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain.
+----------
+The places&apos; group name, read by a screen reader: the same question as the title.</extracomment>
         <translation>Où allez-vous&#xa0;?</translation>
     </message>
     <message>
@@ -802,6 +895,7 @@
     </message>
     <message>
         <source>&amp;Go</source>
+        <extracomment>A button: go to the place chosen.</extracomment>
         <translation>&amp;Aller</translation>
     </message>
 </context>

@@ -5,6 +5,7 @@
 #include "runtime/messagebox.h"
 
 #include "runtime/forms.h"
+#include "runtime/inputgate.h"
 #include "runtime/screen.h"
 #include "runtime/titlebar.h"
 
@@ -71,6 +72,7 @@ void MsgBox(const QString &text)
         recorder()->append(text);
         return;
     }
+    guardInput();
     GameMessageBox box(QMessageBox::NoIcon, QStringLiteral("Morvath"), withLineBreaks(text), QMessageBox::Ok,
                        activeScreen());
     box.setTextFormat(Qt::PlainText);

@@ -7,10 +7,12 @@
 
 #include "runtime/announce.h"
 #include "runtime/forms.h"
+#include "runtime/inputgate.h"
 #include "runtime/titlebar.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -142,6 +144,11 @@ Screen::Screen(const char *name, const QString &caption, int clientWidth, int cl
     setAccessibleName(caption);
     client_->setObjectName(QStringLiteral("client"));
     client_->setGeometry(0, 0, clientWidth_, clientHeight_);
+    guardInput();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() == this)
+            showWhatEnterPresses();
+    });
 }
 
 QWidget *Screen::container(QWidget *in) const
@@ -287,12 +294,27 @@ void Screen::fitWindow()
 
 void Screen::focusFirstControl()
 {
+    setAttribute(Qt::WA_KeyboardFocusChange); // the focus shows from the start, not after a Tab
     for (QWidget *control : std::as_const(tabOrder_)) {
         if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled()) {
             control->setFocus(Qt::TabFocusReason);
-            return;
+            break;
         }
     }
+    showWhatEnterPresses();
+}
+
+QPushButton *Screen::enterTarget() const
+{
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    return (focused && focused->isEnabled()) ? focused : defaultButton_;
+}
+
+void Screen::showWhatEnterPresses()
+{
+    const QPushButton *target = enterTarget();
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setDefault(button == target);
 }
 
 void Screen::keyPressEvent(QKeyEvent *event)
@@ -304,8 +326,7 @@ void Screen::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        auto *focused = qobject_cast<QPushButton *>(focusWidget());
-        QPushButton *target = (focused && focused->isEnabled()) ? focused : defaultButton_;
+        QPushButton *target = enterTarget();
         if (target && target->isEnabled()) {
             target->click();
             return;

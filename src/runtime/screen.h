@@ -81,6 +81,8 @@ public:
     virtual QString statsReport() const { return {}; }
 
     QPushButton *defaultButton() const { return defaultButton_; }
+    // What Enter presses now: the focused button, else the Default one. It is drawn as default.
+    QPushButton *enterTarget() const;
     QPushButton *cancelButton() const { return cancelButton_; }
     QMenuBar *menuBar() const { return menuBar_; }
     bool isUnloaded() const { return unloaded_; }
@@ -135,6 +137,7 @@ private:
     void place(QWidget *control, const char *name, Twips at);
     void fitWindow();
     void focusFirstControl();
+    void showWhatEnterPresses();
 
     QWidget *client_;
     QMenuBar *menuBar_ = nullptr;

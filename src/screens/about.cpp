@@ -9,12 +9,15 @@
 
 #include <QFont>
 
+//: The credits' title. The game mocks itself throughout the credits.
 About::About() : Screen("About", tr("About this really bad game..."), 3720, 3570)
 {
     Label6 = label("Label6", tr("Morvath Version .01"), {120, 120, 3495, 255});
     Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1 = label("Label1", tr("This game was the bad idea of: the Morvath developers"), {120, 480, 3480, 255});
+    //: The line below "the bad idea of": the one who had the idea also built the game.
     Label2 = label("Label2", tr("This game was also made by that same person."), {120, 840, 3495, 255});
+    //: Where to send suggestions: the project's issue tracker, named at the end.
     Label3 = label("Label3",
                    tr("If you have any suggestions, comments, or would just like to flame me for making this game "
                       "direct it to: the project's issue tracker"),

@@ -17,11 +17,14 @@ using namespace ThisPublic;
 using state::Int;
 using state::Rnd;
 
+//: The title of the fight screen.
 CombatForm::CombatForm() : StatsScreen("CombatForm", tr("Encounter"), 4155, 1830, 0, 0)
 {
     MonLabel = label("MonLabel", "", {1680, 120, 45, 195});
     MonLabel->setSizing(runtime::CaptionLabel::Sizing::AutoSize);
+    //: A button: attack the monster this round. Its neighbour is "&Run".
     AttackButton = button("AttackButton", tr("&Attack"), {1920, 720, 855, 255});
+    //: A button: try to run away from the fight. Its neighbour is "&Attack".
     RunButton = button("RunButton", tr("&Run"), {2880, 720, 615, 255});
     Happenings = frame("Happenings", "", {0, 1200, 4095, 615});
     CharHit = label("CharHit", "", {120, 240, 1935, 255}, Happenings);
@@ -47,14 +50,19 @@ void CombatForm::Form_Load()
 
 QString CombatForm::statsReport() const
 {
-    return MonLabel->text() + ". " + StatsScreen::statsReport();
+    //: Said aloud before the level, health and gold: %1 is the monster's name, as after "Creatrue: ".
+    //: "Creatrue" is a misspelling the English game keeps; do not copy it.
+    return tr("Creatrue: %1.").arg(monsterName(MonName, MonsterNamed::Alone)) + QLatin1Char(' ')
+        + StatsScreen::statsReport();
 }
 
 void CombatForm::AttackButton_Click()
 {
     CharRoll = Int(Rnd() * 20) + 1;
     if (CharRoll < Thac0 - MonArmorClass) {
-        CharHit->setCaption(tr("You miss."));
+        //: The player's attack this round did not hit the monster.
+        PlayersResult = tr("You miss.");
+        CharHit->setCaption(PlayersResult);
         Form<CombatForm>()->MonAttack();
         sayTheRound();
         return;
@@ -70,7 +78,9 @@ void CombatForm::AttackButton_Click()
         MarkBossKilled();
         return;
     }
-    CharHit->setCaption(tr("You hit."));
+    //: The player's attack this round hit the monster.
+    PlayersResult = tr("You hit.");
+    CharHit->setCaption(PlayersResult);
     Form<CombatForm>()->MonAttack();
     sayTheRound();
 }
@@ -79,11 +89,14 @@ void CombatForm::RunButton_Click()
 {
     RunRoll = Int(Rnd() * 4);
     if (RunRoll == 1) {
+        //: The player got away from the fight.
         runtime::MsgBox(tr("You have escaped."));
         Form<CombatForm>().Unload();
         return;
     }
-    CharHit->setCaption(tr("You fail to run."));
+    //: The player tried to run away this round and could not.
+    PlayersResult = tr("You fail to run.");
+    CharHit->setCaption(PlayersResult);
     Form<CombatForm>()->MonAttack();
     sayTheRound();
 }
@@ -92,15 +105,20 @@ void CombatForm::RunButton_Click()
 // its own message box and may have closed this screen, so nothing of it is read then.
 void CombatForm::sayTheRound()
 {
+    //: A round of a fight, said aloud: %1 is the player's result ("You miss."), %2 the monster's
+    //: ("You are hit."), %3 the most health there can be, %4 the health now.
     if (Health > 0)
-        runtime::announce(CharHit->text() + " " + MonHit->text() + " " + HealthLabel->text());
+        runtime::announce(
+            tr("%1 %2 Health: %3/%4").arg(PlayersResult, MonstersResult, MaxHealth.toText(), Health.toText()));
 }
 
 void CombatForm::MonAttack()
 {
     MonRoll = Int(Rnd() * 20) + 1;
     if (MonRoll < MonThac0 - ArmorClass) {
-        MonHit->setCaption(tr("You are missed."));
+        //: The monster's attack this round did not hit the player.
+        MonstersResult = tr("You are missed.");
+        MonHit->setCaption(MonstersResult);
         return;
     }
     MonDamageDone = Int(MonDamage * Rnd()) + 1;
@@ -112,5 +130,7 @@ void CombatForm::MonAttack()
         PlayerDied(); // may unload this screen: nothing of it is touched afterwards
         return;
     }
-    MonHit->setCaption(tr("You are hit."));
+    //: The monster's attack this round hit the player.
+    MonstersResult = tr("You are hit.");
+    MonHit->setCaption(MonstersResult);
 }

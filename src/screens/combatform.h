@@ -35,4 +35,6 @@ private:
     StatValue RunRoll;
     StatValue MonRoll;
     StatValue MonDamageDone;
+    QString PlayersResult; // this round's, as the screen shows it
+    QString MonstersResult;
 };

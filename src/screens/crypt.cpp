@@ -17,9 +17,13 @@ using state::Rnd;
 
 Crypt::Crypt() : WildPlace("Crypt", tr("Crypt"), 4065, 1215, 0, 0)
 {
+    //: A button: fight the Lich, the Crypt's boss.
     LichButton = button("LichButton", tr("Fight &Lich"), {2760, 720, 1215, 375});
+    //: A button: open one of the Crypt's coffins.
     OpenButton = button("OpenButton", tr("&Open Coffin"), {2760, 120, 1215, 375});
+    //: A button: search the Crypt for whatever is there.
     SearchButton = button("SearchButton", tr("&Search"), {1560, 120, 1095, 375});
+    //: A button: leave the Crypt for the travel chooser.
     LeaveButton = button("LeaveButton", tr("&Leave"), {1560, 720, 1095, 375});
     setDefaultButton(SearchButton);
     setCancelButton(LeaveButton);
@@ -36,7 +40,9 @@ void Crypt::SearchButton_Click()
     SearchRoll = Int(Rnd() * 10) + 1;
     if (SearchRoll == 1) {
         FoundAmount = Int(Rnd() * 30) + 1;
-        runtime::MsgBox(tr("You found %1.").arg(FoundAmount.toText())); // looked at, not picked up
+        // Looked at, not picked up.
+        //: %n gold coins the player finds and looks at (they are not picked up).
+        runtime::MsgBox(tr("You found %n.", nullptr, int(FoundAmount.number())));
     } else if (SearchRoll == 2 || SearchRoll == 3) {
         fight(SetZombie);
     } else if (SearchRoll == 4 || SearchRoll == 5) {
@@ -53,13 +59,14 @@ void Crypt::OpenButton_Click()
     CoffinRoll = Int(Rnd() * 6) + 1;
     if (CoffinRoll < 3) {
         TrapLoss = Int(Rnd() * 3) + 1;
-        runtime::MsgBox(tr("The coffin was trapped and you lost %1 health.").arg(TrapLoss.toText()));
+        //: %n is the health (hit points) lost, 1 to 3.
+        runtime::MsgBox(tr("The coffin was trapped and you lost %n health.", nullptr, int(TrapLoss.number())));
         Health = Health - TrapLoss;
         CheckDeath();
         // A death has unloaded this screen: the refresh loads a fresh, hidden Crypt.
         Form<Crypt>()->RefreshForm();
         if (Health > 0)
-            runtime::announce(Form<Crypt>()->HealthLabel->text());
+            runtime::announce(HealthLine());
     } else if (CoffinRoll == 3 || CoffinRoll == 4) {
         //: The box shows two lines, broken at \r.
         runtime::MsgBox(tr("Inside the coffin was a skeleton\rwho rises and attacks you."));

@@ -15,8 +15,11 @@
 GameOver::GameOver() : Screen("GameOver", tr("Game Over"), 3180, 990)
 {
     Label1 = label("Label1", tr("You have died and your quest is a failure."), {120, 120, 3015, 255});
+    //: A button: go on from the saved game.
     Restore = button("Restore", tr("Re&store"), {120, 480, 975, 375});
+    //: A button: start a new game.
     RestartButton = button("RestartButton", tr("&Restart"), {1200, 480, 975, 375});
+    //: A button: end the program.
     Quit = button("Quit", tr("&Quit"), {2280, 480, 855, 375});
     setDefaultButton(Restore);
     setCancelButton(Quit);

@@ -22,20 +22,47 @@ bool isTrue(const StatValue &flag)
 
 QString questLine(const StatValue &dead, const QString &creature)
 {
-    //: %1 is "Dragon", "Lich" or "Toad" as translated here, with its article.
-    return (isTrue(dead) ? Inn::tr("You have killed the %1.") : Inn::tr("You must kill the %1.")).arg(creature);
+    if (isTrue(dead))
+        //: A quest line: %1 is "Dragon", "Lich" or "Toad" as translated here, with its article.
+        return Inn::tr("You have killed the %1.").arg(creature);
+    //: A quest line: %1 is "Dragon", "Lich" or "Toad" as translated here, with its article.
+    return Inn::tr("You must kill the %1.").arg(creature);
+}
+
+// The three quest lines, from the quest flags.
+QString dragonLine()
+{
+    //: The Red Dragon in the quest lines, with the article "You must kill the %1." needs.
+    return questLine(DragonDead, Inn::tr("Dragon"));
+}
+
+QString lichLine()
+{
+    //: The Lich in the quest lines, with the article "You must kill the %1." needs.
+    return questLine(LichDead, Inn::tr("Lich"));
+}
+
+QString toadLine()
+{
+    //: The Giant Toad in the quest lines, with the article "You must kill the %1." needs.
+    return questLine(ToadDead, Inn::tr("Toad"));
 }
 
 } // namespace
 
 Inn::Inn() : StatsScreen("Inn", tr("Inn"), 2985, 2625, 0, 0)
 {
+    //: The frame with the price of a night and the Yes and No options.
     RestFrame = frame("RestFrame", tr("Rest?"), {1560, 0, 1335, 1095});
-    //: Gold pieces a night.
+    //: The price of a night: 10 gold pieces.
     CostLabel = label("CostLabel", tr("10 Gp/night"), {120, 240, 1095, 495}, RestFrame);
+    //: The Yes and No options' group name, read by a screen reader: the same question as the frame's.
     QWidget *choice = optionGroup(tr("Rest?"), RestFrame);
+    //: An option, the answer to "Rest?": rest for the night when Ok is pressed.
     YesOption = option("YesOption", tr("Yes"), {120, 480, 1095, 255}, choice);
+    //: An option, the answer to "Rest?": do not rest.
     NoOption = option("NoOption", tr("No"), {120, 720, 975, 255}, choice);
+    //: The frame with the three lines saying which creatures are dead.
     QuestFrame = frame("QuestFrame", tr("Quest Status"), {0, 1080, 2895, 975});
     DragonLabel = label("DragonLabel", "", {120, 240, 45, 195}, QuestFrame);
     LichLabel = label("LichLabel", "", {120, 480, 45, 195}, QuestFrame);
@@ -43,6 +70,7 @@ Inn::Inn() : StatsScreen("Inn", tr("Inn"), 2985, 2625, 0, 0)
     for (runtime::CaptionLabel *line : {DragonLabel, LichLabel, ToadLabel})
         line->setSizing(runtime::CaptionLabel::Sizing::AutoSize);
     OkButton = button("OkButton", tr("&Ok"), {120, 2160, 1335, 375});
+    //: A button, enabled once the three creatures are dead: leave the town for home, which ends the game.
     GoHomeButton = button("GoHomeButton", tr("Go &Home"), {1560, 2160, 1335, 375});
     GoHomeButton->setEnabled(false);
     setDefaultButton(OkButton);
@@ -57,10 +85,9 @@ void Inn::Form_Load()
 {
     if (isTrue(DragonDead) && isTrue(LichDead) && isTrue(ToadDead))
         GoHomeButton->setEnabled(true);
-    //: The quest's creatures, with the article the quest lines need.
-    DragonLabel->setCaption(questLine(DragonDead, tr("Dragon")));
-    LichLabel->setCaption(questLine(LichDead, tr("Lich")));
-    ToadLabel->setCaption(questLine(ToadDead, tr("Toad")));
+    DragonLabel->setCaption(dragonLine());
+    LichLabel->setCaption(lichLine());
+    ToadLabel->setCaption(toadLine());
 }
 
 void Inn::Form_Activate()
@@ -72,9 +99,9 @@ void Inn::Form_Activate()
 // Also the quest status: a screen reader reads no label inside a frame when a screen opens.
 QString Inn::statsReport() const
 {
-    return StatsScreen::statsReport() + QLatin1Char(' ') + tr("A rest costs %1.").arg(CostLabel->text())
-        + QLatin1Char(' ') + DragonLabel->text() + QLatin1Char(' ') + LichLabel->text() + QLatin1Char(' ')
-        + ToadLabel->text();
+    //: Said aloud: %n is the price of a night in gold pieces (always 10).
+    return StatsScreen::statsReport() + QLatin1Char(' ') + tr("A rest costs %n Gp/night.", nullptr, 10)
+        + QLatin1Char(' ') + dragonLine() + QLatin1Char(' ') + lichLine() + QLatin1Char(' ') + toadLine();
 }
 
 void Inn::OkButton_Click()
@@ -91,6 +118,7 @@ void Inn::OkButton_Click()
     }
     moveTo<Town, Inn>();
     if (rests) // heard over the Town
+        //: Said aloud after a night at the Inn: %1 is the health now (the most there can be), %2 the gold left.
         runtime::announce(tr("You rest for the night. Health: %1. Gold: %2.").arg(Health.toText(), Gold.toText()));
 }
 

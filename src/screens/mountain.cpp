@@ -16,9 +16,13 @@ using state::Rnd;
 
 Mountain::Mountain() : WildPlace("Mountain", tr("Mountain"), 4170, 1185, 0, 0)
 {
+    //: A button: dig in the Mountain's mine (a cave) for gold, at the risk of a cave-in.
     MineButton = button("MineButton", tr("&Mine Cave"), {2880, 600, 1215, 375});
+    //: A button: fight the Red Dragon, the Mountain's boss.
     DragonButton = button("DragonButton", tr("Fight &Dragon"), {2880, 120, 1215, 375});
+    //: A button: leave the Mountain for the travel chooser.
     LeaveButton = button("LeaveButton", tr("&Leave"), {1560, 600, 1095, 375});
+    //: A button: search the Mountain for whatever is there.
     SearchButton = button("SearchButton", tr("&Search"), {1560, 120, 1095, 375});
     setDefaultButton(SearchButton);
     setCancelButton(LeaveButton);
@@ -54,6 +58,7 @@ void Mountain::MineButton_Click()
         runtime::MsgBox(tr("You die in a cavein."));
         Form<GameOver>().Show();
     } else {
+        //: After the "&Mine Cave" button: the mine held nothing this time.
         runtime::MsgBox(tr("You find nothing in the mines."));
     }
 }

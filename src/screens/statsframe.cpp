@@ -10,6 +10,7 @@ StatsScreen::StatsScreen(const char *name, const QString &caption, int clientWid
                          int frameTop)
     : Screen(name, caption, clientWidth, clientHeight)
 {
+    //: The frame around the level, health and gold lines.
     StatsFrame = frame("StatsFrame", tr("Stats"), {frameLeft, frameTop, 1455, 1095});
     LevelLabel = label("LevelLabel", "", {120, 240, 1215, 255}, StatsFrame);
     HealthLabel = label("HealthLabel", "", {120, 480, 1215, 255}, StatsFrame);
@@ -18,12 +19,10 @@ StatsScreen::StatsScreen(const char *name, const QString &caption, int clientWid
 
 QString StatsScreen::statsReport() const
 {
-    // The lines as the screen shows them, the health line in words: "Health: 10/7" is 7 of 10.
-    QString health = HealthLabel->text();
-    const QStringList maximumAndNow = health.section(QLatin1Char(' '), -1).split(QLatin1Char('/'));
-    if (maximumAndNow.size() == 2)
-        health = tr("Health: %1 of %2").arg(maximumAndNow[1], maximumAndNow[0]);
-    return LevelLabel->text() + ". " + health + ". " + GoldLabel->text() + ".";
+    using namespace ThisPublic;
+    //: Said aloud: %1 is the level, %2 the health now, %3 the most health there can be, %4 the gold.
+    return tr("Level: %1. Health: %2 of %3. Gold: %4.")
+        .arg(Level.toText(), Health.toText(), MaxHealth.toText(), Gold.toText());
 }
 
 void StatsScreen::showStats()

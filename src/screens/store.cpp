@@ -15,13 +15,18 @@ using namespace ThisPublic;
 
 Store::Store() : Screen("Store", tr("Store"), 3195, 1680)
 {
+    //: The frame around the weapon, armor and gold lines.
     StatsFrame = frame("StatsFrame", tr("Stats"), {0, 0, 1455, 1095});
     WeaponLabel = label("WeaponLabel", "", {120, 240, 1215, 255}, StatsFrame);
     ArmorLabel = label("ArmorLabel", "", {120, 480, 1215, 255}, StatsFrame);
     GoldLabel = label("GoldLabel", "", {120, 720, 1215, 255}, StatsFrame);
+    //: The frame with the two check boxes: what to buy a better one of.
     Upgrade = frame("Upgrade", tr("Upgrade"), {1560, 0, 1575, 855});
+    //: A check box: buy better armor.
     ArmorCheck = check("ArmorCheck", tr("Armor"), {120, 240, 1335, 255}, Upgrade);
+    //: A check box: buy a better weapon.
     WeaponCheck = check("WeaponCheck", tr("Weapon"), {120, 480, 975, 255}, Upgrade);
+    //: The frame around the price of what is ticked.
     Cost = frame("Cost", tr("Cost"), {1560, 960, 1575, 615});
     CostLabel = label("CostLabel", "0", {120, 240, 1335, 255}, Cost);
     OkButton = button("OkButton", tr("&Ok"), {120, 1200, 1335, 375});
@@ -52,32 +57,40 @@ QString Store::purchaseReport() const
     const bool armor = ArmorCheck->isChecked();
     if (!weapon && !armor)
         return {};
-    const QString what = weapon && armor ? tr("a better weapon and better armor")
-        : weapon                         ? tr("a better weapon")
-                                         : tr("better armor");
-    //: %1 is what was bought, %2 the gold left.
-    return tr("You bought %1. Gold: %2.").arg(what, Gold.toText());
+    if (weapon && armor)
+        //: Said aloud after a purchase: %1 is the gold left.
+        return tr("You bought a better weapon and better armor. Gold: %1.").arg(Gold.toText());
+    if (weapon)
+        //: Said aloud after a purchase: %1 is the gold left.
+        return tr("You bought a better weapon. Gold: %1.").arg(Gold.toText());
+    //: Said aloud after a purchase: %1 is the gold left.
+    return tr("You bought better armor. Gold: %1.").arg(Gold.toText());
 }
 
 QString Store::statsReport() const
 {
-    //: Said aloud: %1 is "Damage: 1-5", %2 "AC: 9", %3 "Gold: 100", %4 a price.
-    return tr("Weapon %1. Armor %2. %3. Cost of what is ticked: %4.")
-        .arg(WeaponLabel->text(), ArmorLabel->text(), GoldLabel->text(), CostLabel->text());
+    //: Said aloud: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better),
+    //: %3 the gold, %4 the price of what is ticked.
+    return tr("Weapon Damage: 1-%1. Armor AC: %2. Gold: %3. Cost of what is ticked: %4.")
+        .arg(WeaponDamage.toText(), ArmorClass.toText(), Gold.toText(), costOfWhatIsTicked().toText());
 }
 
-void Store::UpdateCost()
+StatValue Store::costOfWhatIsTicked() const
 {
     const bool weapon = WeaponCheck->isChecked();
     const bool armor = ArmorCheck->isChecked();
     if (!weapon && !armor)
-        CostLabel->setCaption("0");
-    else if (weapon && !armor)
-        CostLabel->setCaption((WeaponDamage * 50).toText());
-    else if (armor && !weapon)
-        CostLabel->setCaption(((11 - ArmorClass) * 100).toText());
-    else
-        CostLabel->setCaption(((11 - ArmorClass) * 100 + WeaponDamage * 50).toText());
+        return 0;
+    if (weapon && !armor)
+        return WeaponDamage * 50;
+    if (armor && !weapon)
+        return (11 - ArmorClass) * 100;
+    return (11 - ArmorClass) * 100 + WeaponDamage * 50;
+}
+
+void Store::UpdateCost()
+{
+    CostLabel->setCaption(costOfWhatIsTicked().toText());
 }
 
 void Store::OkButton_Click()

@@ -33,6 +33,7 @@ public:
 
 private:
     void UpdateCost();
+    StatValue costOfWhatIsTicked() const;
     QString purchaseReport() const;
 
     StatValue Price;

@@ -17,10 +17,15 @@ using state::Rnd;
 
 Swamp::Swamp() : WildPlace("Swamp", tr("Swamp"), 4680, 1710, 0, 0)
 {
+    //: A button: fight the Giant Toad, the Swamp's boss.
     ToadButton = button("ToadButton", tr("Fight &Toad"), {1680, 1200, 1215, 375});
+    //: A button: leave the Swamp for the travel chooser.
     LeaveButton = button("LeaveButton", tr("&Leave"), {120, 1200, 1095, 375});
+    //: A button: search the Swamp for whatever is there.
     Search = button("Search", tr("&Search"), {3360, 600, 975, 375});
+    //: A button: drink from the strange pool.
     DrinkButton = button("DrinkButton", tr("&Drink"), {3360, 120, 975, 375});
+    //: The frame around the pool's description and its Drink button.
     PoolFrame = frame("PoolFrame", tr("Pool"), {1560, 0, 1575, 1095});
     DescPool
         = label("DescPool", tr("Inside the swamp you see a strange pool of water."), {120, 240, 1305, 585}, PoolFrame);
@@ -55,7 +60,7 @@ void Swamp::DrinkButton_Click()
     // A death has unloaded this screen: the refresh loads a fresh, hidden Swamp.
     Form<Swamp>()->RefreshForm();
     if (DrinkRoll != 2 && Health > 0)
-        runtime::announce(Form<Swamp>()->HealthLabel->text());
+        runtime::announce(HealthLine());
 }
 
 void Swamp::Search_Click()

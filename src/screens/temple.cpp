@@ -19,13 +19,19 @@ using state::Rnd;
 
 Temple::Temple() : StatsScreen("Temple", tr("Temple"), 2985, 2115, 0, 0)
 {
+    //: The frame with the experience the player has and the experience the next level needs.
     ExperienceFrame = frame("ExperienceFrame", tr("Experience"), {1560, 0, 1335, 1095});
     ExpLabel = label("ExpLabel", "", {120, 240, 1095, 255}, ExperienceFrame);
+    //: Above the experience the next level needs (a number, on the line below).
     Label = label("Label", tr("Exp Needed:"), {120, 480, 1095, 255}, ExperienceFrame);
     NextLabel = label("NextLabel", "", {120, 720, 1095, 255}, ExperienceFrame);
+    //: A button: save the game (the one saved game).
     SaveButton = button("SaveButton", tr("&Save"), {240, 1200, 1095, 375});
+    //: A button: load the saved game.
     LoadButton = button("LoadButton", tr("&Load"), {1680, 1200, 1095, 375});
+    //: A button: leave the Temple for the Town.
     LeaveButton = button("LeaveButton", tr("&Leave"), {240, 1680, 1095, 375});
+    //: A button: the player trains for the next level.
     TrainButton = button("TrainButton", tr("&Train"), {1680, 1680, 1095, 375});
     setCancelButton(LeaveButton);
     setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, ExperienceFrame, SaveButton, LoadButton, TrainButton,
@@ -47,8 +53,9 @@ void Temple::RefreshForm()
 
 QString Temple::statsReport() const
 {
+    //: Said aloud: %1 is the experience the player has, %2 the experience the next level needs.
     return StatsScreen::statsReport() + QLatin1Char(' ')
-        + tr("Experience: %1. Experience needed: %2.").arg(ExpLabel->text(), NextLabel->text());
+        + tr("Experience: %1. Experience needed: %2.").arg(Experience.toText(), ExpNeeded.toText());
 }
 
 void Temple::TrainButton_Click()
@@ -60,6 +67,7 @@ void Temple::TrainButton_Click()
     Level = Level + 1;
     MaxHealth = (MaxHealth + Int(Rnd() * 10)) + 5;
     Thac0 = Thac0 - 1;
+    //: Said aloud after training: %1 is the new level.
     runtime::announce(tr("You are now level %1.").arg(Level.toText()));
 }
 

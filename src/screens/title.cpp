@@ -18,12 +18,19 @@ TitleScreen::TitleScreen() : Screen("Title", "Morvath", 4035, 1500)
     Title = label("Title", "Morvath", {120, 120, 3735, 675});
     Title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Title->setFont(QFont(QStringLiteral("MS Sans Serif"), 18, QFont::Normal));
+    //: A button: start a new game.
     NewButton = button("NewButton", tr("New Game"), {120, 960, 1095, 375});
+    //: A button: load the saved game.
     LoadButton = button("LoadButton", tr("Load Game"), {1440, 960, 1095, 375});
+    //: A button: read the game's story.
     StoryButton = button("StoryButton", tr("Story"), {2760, 960, 1095, 375});
+    //: The menu.
     mnuFile = menu("mnuFile", tr("&File"));
+    //: The File menu's item: end the program.
     mnuFileQuit = menuItem(mnuFile, "mnuFileQuit", tr("&Quit"));
+    //: The menu.
     mnuHelp = menu("mnuHelp", tr("&Help"));
+    //: The Help menu's item: opens the credits.
     mnuHelpAbout = menuItem(mnuHelp, "mnuHelpAbout", tr("&About..."));
     setTabOrder({Title, NewButton, LoadButton, StoryButton});
 

@@ -13,11 +13,18 @@
 
 Town::Town() : StatsScreen("Town", tr("Town"), 4155, 1350, 120, 120)
 {
+    //: A button: go to the shop that sells better weapons and armor. Not "Load" (the Temple's).
     StoreButton = button("StoreButton", tr("&Store"), {1680, 240, 1095, 375});
+    //: A button: leave the Town for the travel chooser (the Crypt, the Mountain, the Swamp).
+    //: Not the File menu's "&Quit", which ends the game.
     LeaveButton = button("LeaveButton", tr("&Leave"), {1680, 720, 1095, 375});
+    //: A button: go to the Temple (training, saving and loading).
     TempleButton = button("TempleButton", tr("&Temple"), {2880, 240, 1095, 375});
+    //: A button: go to the Inn (a night's rest and the quest status).
     InnButton = button("InnButton", tr("&Inn"), {2880, 720, 1095, 375});
+    //: The menu.
     mnuFile = menu("mnuFile", tr("&File"));
+    //: The File menu's item: end the program (nothing is saved).
     mnuFileQuit = menuItem(mnuFile, "mnuFileQuit", tr("&Quit"));
     setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, InnButton, TempleButton, StoreButton, LeaveButton});
 

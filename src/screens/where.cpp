@@ -10,13 +10,16 @@
 #include "screens/swamp.h"
 #include "screens/town.h"
 
+//: The travel chooser's title: the Town, the Swamp, the Crypt or the Mountain.
 Where::Where() : Screen("Where", tr("Where shall you go?"), 2610, 1215)
 {
-    QWidget *places = optionGroup(tr("Where shall you go?")); // read as the options' group name
+    //: The places' group name, read by a screen reader: the same question as the title.
+    QWidget *places = optionGroup(tr("Where shall you go?"));
     TownOption = option("TownOption", tr("Town"), {120, 120, 1215, 255}, places);
     SwampOption = option("SwampOption", tr("Swamp"), {120, 360, 1215, 255}, places);
     CryptOption = option("CryptOption", tr("Crypt"), {120, 600, 1215, 255}, places);
     MountainOption = option("MountainOption", tr("Mountain"), {120, 840, 1215, 255}, places);
+    //: A button: go to the place chosen.
     GoButton = button("GoButton", tr("&Go"), {1560, 120, 975, 375});
     setDefaultButton(GoButton);
     setTabOrder({TownOption, SwampOption, CryptOption, MountainOption, GoButton});

@@ -6,86 +6,106 @@
 
 #include "state/rnd.h"
 
+#include <array>
+
 using state::Int;
 using state::Rnd;
 
 namespace ThisPublic {
 namespace {
 
-// Int(Rnd * range) + lowest: one draw, a whole number held as a single.
-StatValue drawn(int range, int lowest)
+// Int(Rnd * range) + lowest: one draw, a whole number held as a single; or a fixed value, a
+// 16-bit integer, when there is no range.
+StatValue rolled(const Dice &dice)
 {
-    return Int(Rnd() * range) + lowest;
+    if (dice.range == 0)
+        return dice.lowest;
+    return Int(Rnd() * dice.range) + dice.lowest;
 }
 
-void setMonster(const char *name, const StatValue &health, const StatValue &gold, int exp, int armorClass, int thac0,
-                int damage)
+// Fills the current-monster record, field by field: the health is drawn before the gold.
+void setMonster(const MonsterStats &monster)
 {
-    MonName = name;
-    MonHealth = health;
-    MonGold = gold;
-    MonExp = exp;
-    MonArmorClass = armorClass;
-    MonThac0 = thac0;
-    MonDamage = damage;
+    MonName = monster.name;
+    MonHealth = rolled(monster.health);
+    MonGold = rolled(monster.gold);
+    MonExp = monster.experience;
+    MonArmorClass = monster.armorClass;
+    MonThac0 = monster.thac0;
+    MonDamage = monster.damage;
 }
+
+constexpr Dice fixed(int value)
+{
+    return {0, value};
+}
+
+// clang-format off
+constexpr MonsterStats Orc       {.name = "Orc",         .health = {7, 1},      .gold = fixed(10),    .experience = 15,   .armorClass = 6,  .thac0 = 16, .damage = 5};
+constexpr MonsterStats Troll     {.name = "Troll",       .health = {20, 1},     .gold = fixed(50),    .experience = 75,   .armorClass = 4,  .thac0 = 14, .damage = 6};
+constexpr MonsterStats Zombie    {.name = "Zombie",      .health = {5, 1},      .gold = {15, 5},      .experience = 10,   .armorClass = 7,  .thac0 = 17, .damage = 4};
+constexpr MonsterStats GiantToad {.name = "Giant Toad",  .health = fixed(20),   .gold = fixed(500),   .experience = 500,  .armorClass = 3,  .thac0 = 10, .damage = 7};
+constexpr MonsterStats Lich      {.name = "Lich",        .health = fixed(50),   .gold = fixed(1000),  .experience = 1000, .armorClass = 1,  .thac0 = 9,  .damage = 20};
+constexpr MonsterStats RedDragon {.name = "Red Dragon",  .health = fixed(100),  .gold = fixed(20000), .experience = 2000, .armorClass = -5, .thac0 = 5,  .damage = 50};
+constexpr MonsterStats MadDwarf  {.name = "Mad Dwarf",   .health = {10, 1},     .gold = fixed(30),    .experience = 10,   .armorClass = 6,  .thac0 = 16, .damage = 5};
+constexpr MonsterStats Bat       {.name = "Bat",         .health = {2, 1},      .gold = fixed(1),     .experience = 3,    .armorClass = 8,  .thac0 = 20, .damage = 1};
+constexpr MonsterStats Skeleton  {.name = "Skeleton",    .health = {7, 1},      .gold = {5, 5},       .experience = 10,   .armorClass = 8,  .thac0 = 19, .damage = 1};
+constexpr MonsterStats Goblin    {.name = "Goblin",      .health = {4, 1},      .gold = {6, 1},       .experience = 5,    .armorClass = 9,  .thac0 = 20, .damage = 2};
+// clang-format on
 
 } // namespace
 
-// Each setter draws its health before its gold: arguments are evaluated in an unspecified
-// order in C++, so two-draw setters take the health first into a local.
+const std::array<MonsterStats, 10> Bestiary
+    = {Orc, Troll, Zombie, GiantToad, Lich, RedDragon, MadDwarf, Bat, Skeleton, Goblin};
 
 void SetOrc()
 {
-    setMonster("Orc", drawn(7, 1), 10, 15, 6, 16, 5);
+    setMonster(Orc);
 }
 
 void SetTroll()
 {
-    setMonster("Troll", drawn(20, 1), 50, 75, 4, 14, 6);
+    setMonster(Troll);
 }
 
 void SetZombie()
 {
-    const StatValue health = drawn(5, 1);
-    setMonster("Zombie", health, drawn(15, 5), 10, 7, 17, 4);
+    setMonster(Zombie);
 }
 
 void SetGiantToad()
 {
-    setMonster("Giant Toad", 20, 500, 500, 3, 10, 7);
+    setMonster(GiantToad);
 }
 
 void SetLich()
 {
-    setMonster("Lich", 50, 1000, 1000, 1, 9, 20);
+    setMonster(Lich);
 }
 
 void SetRedDragon()
 {
-    setMonster("Red Dragon", 100, 20000, 2000, -5, 5, 50);
+    setMonster(RedDragon);
 }
 
 void SetMadDwarf()
 {
-    setMonster("Mad Dwarf", drawn(10, 1), 30, 10, 6, 16, 5);
+    setMonster(MadDwarf);
 }
 
 void SetBat()
 {
-    setMonster("Bat", drawn(2, 1), 1, 3, 8, 20, 1);
+    setMonster(Bat);
 }
 
 void SetSkeleton()
 {
-    const StatValue health = drawn(7, 1);
-    setMonster("Skeleton", health, drawn(5, 5), 10, 8, 19, 1);
+    setMonster(Skeleton);
 }
 
 void SetGoblin()
 {
-    const StatValue health = drawn(4, 1);
-    setMonster("Goblin", health, drawn(6, 1), 5, 9, 20, 2);
+    setMonster(Goblin);
 }
 
 void MarkBossKilled()

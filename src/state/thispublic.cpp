@@ -41,7 +41,9 @@ QString HealthLine()
 
 void UpdateStats()
 {
+    //: The Stats frame's gold line.
     GoldText = QCoreApplication::translate("ThisPublic", "Gold: %1").arg(Gold.toText());
+    //: The Stats frame's level line.
     LevelText = QCoreApplication::translate("ThisPublic", "Level: %1").arg(Level.toText());
     HealthText = HealthLine();
 }

@@ -6,6 +6,8 @@
 
 #include "state/statvalue.h"
 
+#include <array>
+
 namespace savefile {
 struct FileProblem;
 }
@@ -54,6 +56,24 @@ extern const char *const DamagedSaveMessage;
 extern const char *const UnreadableSaveMessage;
 extern const char *const SaveFailedMessage;
 extern const char *const CannotSaveMessage;
+
+// A value of a monster's stat block: Int(Rnd * range) + lowest, or lowest alone when the
+// range is 0.
+struct Dice {
+    int range;
+    int lowest;
+};
+struct MonsterStats {
+    const char *name;
+    Dice health;
+    Dice gold;
+    int experience;
+    int armorClass;
+    int thac0;
+    int damage;
+};
+// The ten monsters, in the order of their setters below.
+extern const std::array<MonsterStats, 10> Bestiary;
 
 // The bestiary: each setter fills the current-monster record.
 void SetOrc();

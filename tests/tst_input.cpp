@@ -1,0 +1,304 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// One press, one action. On a busy desktop keys and clicks reach a window late: after its
+// screen has closed, or while a modal screen covers it. Such input acts on nothing, and a
+// burst of presses typed faster than the game takes them acts once. Also what Enter will
+// press is what is drawn as the default button.
+#include "support.h"
+
+#include "runtime/messagebox.h"
+#include "screens/about.h"
+#include "screens/crypt.h"
+#include "screens/inn.h"
+#include "screens/registry.h"
+#include "screens/store.h"
+#include "screens/story.h"
+#include "screens/swamp.h"
+#include "screens/town.h"
+#include "state/thispublic.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+using namespace ThisPublic;
+
+namespace {
+
+enum class Input { Enter, Escape, Space, AccessKey, Click, DoubleClick };
+enum class Situation { Closing, UnderAModalScreen };
+
+// Every press of a control on a screen: its buttons' clicks, its ticks and options, its menus.
+class Presses
+{
+public:
+    explicit Presses(runtime::Screen &screen)
+    {
+        for (QAbstractButton *control : screen.findChildren<QAbstractButton *>()) {
+            QObject::connect(control, &QAbstractButton::clicked, [this, control] { seen << control->objectName(); });
+            QObject::connect(control, &QAbstractButton::toggled, [this, control] { seen << control->objectName(); });
+        }
+        for (QAction *item : screen.findChildren<QAction *>())
+            QObject::connect(item, &QAction::triggered, [this, item] { seen << item->objectName(); });
+    }
+    QStringList seen;
+};
+
+// The control a player would aim at: the first with an access key for that key, else what
+// Enter presses, else the first that takes a click.
+QAbstractButton *aimedAt(runtime::Screen &screen, Input input)
+{
+    const QList<QAbstractButton *> controls = screen.findChildren<QAbstractButton *>();
+    if (input == Input::AccessKey) {
+        for (QAbstractButton *control : controls)
+            if (control->isEnabled() && control->text().contains('&'))
+                return control;
+        return nullptr;
+    }
+    if (QPushButton *target = screen.enterTarget(); target && target->isEnabled())
+        return target;
+    for (QAbstractButton *control : controls)
+        if (control->isEnabled())
+            return control;
+    return nullptr;
+}
+
+Qt::Key accessKeyOf(const QAbstractButton *control)
+{
+    const QRegularExpressionMatch letter = QRegularExpression(QStringLiteral("&(\\w)")).match(control->text());
+    return letter.hasMatch() ? Qt::Key(letter.captured(1).toUpper().at(0).unicode()) : Qt::Key_unknown;
+}
+
+// The input as the window system delivers it: to the screen's window, then to its focused control.
+void send(runtime::Screen &screen, Input input, QAbstractButton *control)
+{
+    QWindow *window = screen.windowHandle();
+    const QPoint at = control->mapTo(&screen, control->rect().center());
+    switch (input) {
+    case Input::Enter:
+        return QTest::keyClick(window, Qt::Key_Return);
+    case Input::Escape:
+        return QTest::keyClick(window, Qt::Key_Escape);
+    case Input::Space:
+        return QTest::keyClick(window, Qt::Key_Space);
+    case Input::AccessKey:
+        return QTest::keyClick(window, accessKeyOf(control), Qt::AltModifier);
+    case Input::Click:
+        return QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    case Input::DoubleClick:
+        return QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    }
+}
+
+// A double click faster than the game takes it: press, release, press, release, all queued.
+void doubleClickBurst(QAbstractButton *button)
+{
+    QWindow *window = button->window()->windowHandle();
+    const QPointF at = button->mapTo(button->window(), button->rect().center());
+    const QPointF global = button->mapToGlobal(button->rect().center());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QCoreApplication::postEvent(window, new QMouseEvent(type, at, global, Qt::LeftButton, held, Qt::NoModifier));
+    }
+    QCoreApplication::processEvents();
+}
+
+const char *inputName(Input input)
+{
+    static const char *const names[] = {"Enter", "Esc", "Space", "access key", "click", "double click"};
+    return names[int(input)];
+}
+
+} // namespace
+
+class TestInput : public GameTest
+{
+    Q_OBJECT
+
+private slots:
+    void lateInputActsOnNothing_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<Input>("input");
+        for (const QString &screen : allScreenNames())
+            for (Situation situation : {Situation::Closing, Situation::UnderAModalScreen})
+                for (Input input :
+                     {Input::Enter, Input::Escape, Input::Space, Input::AccessKey, Input::Click, Input::DoubleClick})
+                    QTest::addRow("%s, %s, %s", qPrintable(screen),
+                                  situation == Situation::Closing ? "closing" : "under a modal screen",
+                                  inputName(input))
+                        << screen << situation << input;
+    }
+
+    void lateInputActsOnNothing()
+    {
+        QFETCH(QString, screen);
+        QFETCH(Situation, situation);
+        QFETCH(Input, input);
+        runtime::Screen &shown = showScreen(screen);
+        QAbstractButton *control = aimedAt(shown, input);
+        if (!control)
+            QSKIP("no control on this screen takes that input");
+        Presses presses(shown);
+        if (situation == Situation::Closing) {
+            runtime::HandlerScope closing; // unloaded, its window not yet gone
+            findScreen(screen)->unload();
+            send(shown, input, control);
+        } else {
+            const bool overAbout = screen == QLatin1String("About");
+            duringModal(overAbout ? "Story" : "About", [&](runtime::Screen &modal) {
+                send(shown, input, control);
+                runtime::unload(&modal);
+            });
+            if (overAbout)
+                Form<StoryScreen>().ShowModal();
+            else
+                Form<About>().ShowModal();
+        }
+        QCOMPARE(presses.seen, QStringList());
+    }
+
+    void aBurstOfEntersOnTheStoreBuysOnce()
+    {
+        WeaponDamage = 8;
+        Gold = 5000;
+        Form<Town>().Show();
+        click(Form<Town>()->StoreButton);
+        Store &store = Form<Store>().get();
+        QTest::mouseClick(store.WeaponCheck, Qt::LeftButton);
+        store.OkButton->setFocus();
+        QCOMPARE(store.CostLabel->text(), QStringLiteral("400"));
+        burst(store, {Qt::Key_Return, Qt::Key_Return});
+        QCOMPARE_STAT(WeaponDamage, StatValue(9));
+        QCOMPARE_STAT(Gold, StatValue(4600));
+        QCOMPARE(loadedScreens(), QStringList{"Town"});
+        QCOMPARE(statLines(Form<Town>().get()).last(), QStringLiteral("Gold: 4600"));
+    }
+
+    void aDoubleClickOnTheStoresOkBuysOnce()
+    {
+        WeaponDamage = 8;
+        Gold = 5000;
+        Form<Town>().Show();
+        click(Form<Town>()->StoreButton);
+        QTest::mouseClick(Form<Store>()->WeaponCheck, Qt::LeftButton);
+        doubleClickBurst(Form<Store>()->OkButton);
+        QCOMPARE_STAT(WeaponDamage, StatValue(9));
+        QCOMPARE_STAT(Gold, StatValue(4600));
+        QCOMPARE(loadedScreens(), QStringList{"Town"});
+    }
+
+    void aBurstOfEntersAtTheInnChargesOneNight()
+    {
+        Gold = 100;
+        Form<Town>().Show();
+        click(Form<Town>()->InnButton);
+        QTest::mouseClick(Form<Inn>()->YesOption, Qt::LeftButton);
+        burst(Form<Inn>().get(), {Qt::Key_Return, Qt::Key_Return});
+        QCOMPARE_STAT(Gold, StatValue(90));
+        QCOMPARE(loadedScreens(), QStringList{"Town"});
+    }
+
+    // Enter on the Town opens the Inn (the first button); the Tab and Enter that follow were
+    // meant for the Town and must not open the Temple beside it.
+    void aBurstOfKeysOnTheTownOpensOneScreen()
+    {
+        Form<Town>().Show();
+        QCOMPARE(Form<Town>()->focusWidget(), Form<Town>()->InnButton);
+        burst(Form<Town>().get(), {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Return});
+        QCOMPARE(loadedScreens(), QStringList{"Inn"});
+    }
+
+    // The box closes on the first Enter; the second reaches nothing beneath it.
+    void aSecondEnterOnAClosedMessageBoxPressesNothingBeneath()
+    {
+        runtime::recordMessagesInto(nullptr); // a real box this time
+        Gold = 5;
+        Form<Town>().Show();
+        click(Form<Town>()->InnButton);
+        Inn &inn = Form<Inn>().get();
+        QTest::mouseClick(inn.YesOption, Qt::LeftButton);
+        Presses presses(inn);
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                QWidget *box = QApplication::activeModalWidget();
+                QVERIFY(qobject_cast<QMessageBox *>(box));
+                for (int press = 0; press < 2; ++press) {
+                    QCoreApplication::postEvent(box->windowHandle(),
+                                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}));
+                    QCoreApplication::postEvent(box->windowHandle(),
+                                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, {}));
+                }
+            },
+            Qt::QueuedConnection);
+        click(inn.OkButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(presses.seen, QStringList{"OkButton"});
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(loadedScreens(), QStringList{"Inn"});
+        QVERIFY(inn.YesOption->isChecked());
+    }
+
+    // Enter presses the focused button, else the Default one: that one is drawn as default.
+    void theButtonEnterWillPressIsDrawnAsDefault_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("focusFirst");
+        QTest::addColumn<QString>("drawnFirst");
+        QTest::addColumn<QString>("focusThen");
+        QTest::addColumn<QString>("drawnThen");
+        QTest::newRow("Crypt: Leave has the focus, Search is Default") << "Crypt"
+                                                                       << "LeaveButton"
+                                                                       << "LeaveButton"
+                                                                       << "SearchButton"
+                                                                       << "SearchButton";
+        QTest::newRow("Swamp: the pool has the focus") << "Swamp"
+                                                       << "DrinkButton"
+                                                       << "DrinkButton"
+                                                       << "LeaveButton"
+                                                       << "LeaveButton";
+        QTest::newRow("Inn: an option has the focus, Ok is Default") << "Inn"
+                                                                     << "YesOption"
+                                                                     << "OkButton"
+                                                                     << "OkButton"
+                                                                     << "OkButton";
+        QTest::newRow("Store: a box has the focus, no Default") << "Store"
+                                                                << "ArmorCheck"
+                                                                << ""
+                                                                << "OkButton"
+                                                                << "OkButton";
+    }
+
+    void theButtonEnterWillPressIsDrawnAsDefault()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, focusFirst);
+        QFETCH(QString, drawnFirst);
+        QFETCH(QString, focusThen);
+        QFETCH(QString, drawnThen);
+        runtime::Screen &shown = showScreen(screen);
+        const auto drawnAsDefault = [&] {
+            QStringList drawn;
+            for (QPushButton *button : shown.findChildren<QPushButton *>())
+                if (button->isDefault())
+                    drawn << button->objectName();
+            return drawn.join(',');
+        };
+        QVERIFY(QTest::qWaitForWindowActive(&shown));
+        QCOMPARE(shown.focusWidget()->objectName(), focusFirst);
+        QVERIFY(shown.focusWidget()->hasFocus());
+        QVERIFY2(shown.testAttribute(Qt::WA_KeyboardFocusChange), "the focus must show from the start");
+        QCOMPARE(drawnAsDefault(), drawnFirst);
+        shown.findChild<QWidget *>(focusThen)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(drawnAsDefault(), drawnThen);
+        QCOMPARE(shown.enterTarget() ? shown.enterTarget()->objectName() : QString(), drawnThen);
+    }
+};
+
+QTEST_MAIN(TestInput)
+#include "tst_input.moc"

@@ -1,0 +1,190 @@
+// SPDX-FileCopyrightText: 2026 The Morvath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// What translations_complete cannot see: a monster of the bestiary without its names, a
+// count without its plural forms, and an access key that a player's keyboard has no key for.
+#include "support.h"
+
+#include "runtime/forms.h"
+#include "runtime/language.h"
+#include "screens/crypt.h"
+#include "state/rnd.h"
+#include "state/thispublic.h"
+
+#include <QFile>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace {
+
+// The names a translation gives the monsters, by English name and place, as its translator
+// finished them. Read from the .ts file: the built translation falls back from a missing
+// place to the name alone, which would hide the gap.
+QMap<QPair<QString, QString>, QString> monsterNamesIn(const QString &language)
+{
+    QFile ts(QStringLiteral(MORVATH_TRANSLATIONS_DIR "/morvath_") + language + QStringLiteral(".ts"));
+    if (!ts.open(QIODevice::ReadOnly))
+        return {};
+    QMap<QPair<QString, QString>, QString> names;
+    QXmlStreamReader xml(&ts);
+    QString context, source, comment;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView element = xml.name();
+        if (element == u"name") {
+            context = xml.readElementText();
+        } else if (element == u"message") {
+            comment.clear();
+        } else if (element == u"source") {
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (element == u"comment") {
+            comment = xml.readElementText();
+        } else if (element == u"translation") {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (context == u"Monster" && finished)
+                names[{source, comment}] = text;
+        }
+    }
+    return names;
+}
+
+// The draw that makes Int(Rnd * n) + 1 come out as k.
+float rolling(int k, int n)
+{
+    return (float(k) - 0.5f) / float(n);
+}
+
+// The letter after a lone "&"; none when the caption has no access key.
+QChar accessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&')
+            return caption[i + 1];
+        ++i;
+    }
+    return {};
+}
+
+// A US keyboard has only the unaccented letters and the digits; the German, French and
+// Spanish ones have them too, each with its own accented letters besides.
+bool everyKeyboardTypes(QChar key)
+{
+    const char16_t c = key.toLower().unicode();
+    return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
+
+// Every caption that can carry an access key on the screen shown, by the control's name:
+// buttons, check boxes, options, the menu bar's titles and their items.
+QMap<QString, QString> captionsOn(runtime::Screen &shown)
+{
+    QMap<QString, QString> captions;
+    for (QAbstractButton *button : shown.findChildren<QAbstractButton *>())
+        if (!button->objectName().isEmpty() && !button->objectName().startsWith("qt_"))
+            captions[button->objectName()] = button->text();
+    if (QMenuBar *bar = shown.menuBar())
+        for (QAction *title : bar->actions()) {
+            captions[title->menu()->objectName()] = title->text();
+            for (QAction *item : title->menu()->actions())
+                captions[item->objectName()] = item->text();
+        }
+    return captions;
+}
+
+} // namespace
+
+class TestTranslations : public GameTest
+{
+    Q_OBJECT
+
+private slots:
+    void everyMonsterHasItsThreeNamesInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : runtime::translatedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void everyMonsterHasItsThreeNamesInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const QMap<QPair<QString, QString>, QString> names = monsterNamesIn(language);
+        QStringList missing;
+        for (const ThisPublic::MonsterStats &monster : ThisPublic::Bestiary)
+            for (const char *place : {"alone", "the one killed, with its article", "the killer, with its article"})
+                if (names.value({QString::fromLatin1(monster.name), QString::fromLatin1(place)}).isEmpty())
+                    missing << QString::fromLatin1(monster.name) + " (" + place + ")";
+        QVERIFY2(missing.isEmpty(), qPrintable("untranslated: " + missing.join(", ")));
+    }
+
+    // English substitutes the count into the text as it always did; the translations choose
+    // the form by the count.
+    // clang-format off
+    void countsTakeTheirPluralForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("coins");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English, one") << "en" << 1 << "You found 1.";
+        QTest::newRow("English, 17") << "en" << 17 << "You found 17.";
+        QTest::newRow("German, one") << "de" << 1 << "Du hast 1 Goldstück gefunden.";
+        QTest::newRow("German, 17") << "de" << 17 << "Du hast 17 Goldstücke gefunden.";
+        QTest::newRow("French, one") << "fr" << 1 << "Vous avez trouvé 1 pièce d’or.";
+        QTest::newRow("French, 17") << "fr" << 17 << "Vous avez trouvé 17 pièces d’or.";
+        QTest::newRow("Spanish, one") << "es" << 1 << "Has encontrado 1 moneda de oro.";
+        QTest::newRow("Spanish, 30") << "es" << 30 << "Has encontrado 30 monedas de oro.";
+    }
+    // clang-format on
+
+    void countsTakeTheirPluralForm()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, coins);
+        QFETCH(QString, shown);
+        QCOMPARE(runtime::useLanguage(language), language);
+        Form<Crypt>().Show();
+        state::injectDraws({rolling(1, 10), rolling(coins, 30)}); // a search that finds coins
+        click(Form<Crypt>()->SearchButton);
+        QCOMPARE(messages, QStringList{shown});
+    }
+
+    void accessKeysAreOnKeysEveryKeyboardHas_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("language");
+        for (const QString &language : runtime::translatedLanguages())
+            for (const QString &screen : allScreenNames())
+                QTest::newRow(qPrintable(screen + "/" + language)) << screen << language;
+    }
+
+    // Each control with an access key in English keeps one in the translation, on a letter of
+    // its caption that a US, German, French and Spanish keyboard can all type.
+    void accessKeysAreOnKeysEveryKeyboardHas()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, language);
+        const QMap<QString, QString> english = captionsOn(showScreen(screen));
+        runtime::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(runtime::useLanguage(language), language);
+        const QMap<QString, QString> translated = captionsOn(showScreen(screen));
+        QStringList problems;
+        for (auto control = translated.cbegin(); control != translated.cend(); ++control) {
+            const QChar key = accessKey(control.value());
+            if (key.isNull() && !accessKey(english.value(control.key())).isNull())
+                problems << control.key() + " '" + control.value() + "' has lost its access key";
+            else if (!key.isNull() && !everyKeyboardTypes(key))
+                problems << control.key() + " '" + control.value() + "' has its key on " + key;
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
+};
+
+MORVATH_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
