@@ -15,8 +15,8 @@
 
 int main(int argc, char *argv[])
 {
-    bool startTheGame = false;
-    if (const int status = commandline::answer(argc, argv, startTheGame); !startTheGame)
+    commandline::Start start;
+    if (const int status = commandline::answer(argc, argv, start); !start.startTheGame)
         return status;
     runtime::choosePlatform();
     QApplication app(argc, argv);

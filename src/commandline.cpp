@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The options Qt's application objects take for themselves are known here too, so that
+// The game's own options, --data-folder, --help and --version. The options Qt's application
+// objects take for themselves are known here too, so that
 // "morvath -platform offscreen" or "-style Fusion" start the game, while an option neither
 // knows is refused before any window system is touched.
 #include "commandline.h"
@@ -53,9 +54,16 @@ void describe(QCommandLineParser &parser)
     parser.setApplicationDescription(
         QStringLiteral("A small fantasy role-playing game: slay the Red Dragon, the Lich and the Giant Toad\n"
                        "so the town lets you go home. The saved game is save.fil in the current folder."));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions); // -platform xcb, as Qt takes it
-    parser.addHelpOption();
+    // Short options group as in GNU tools (-hv); Qt's single-dash words are made long first.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    // --help alone: Qt's --help-all would promise Qt's options and print the same text.
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays help on commandline options.")));
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("data-folder"),
+        QStringLiteral("Keep the saved game in $XDG_DATA_HOME/morvath (by default ~/.local/share/morvath),\n"
+                       "made when missing, as the application menu starts the game.")));
     for (const QtOption &option : qtOptions) {
         QCommandLineOption qt(QString::fromLatin1(option.name),
                               QStringLiteral("Qt's option (see Qt's documentation)."));
@@ -64,6 +72,41 @@ void describe(QCommandLineParser &parser)
         qt.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(qt);
     }
+}
+
+bool isQtOption(const QString &name)
+{
+    for (const QtOption &option : qtOptions)
+        if (name == QLatin1String(option.name))
+            return true;
+    return false;
+}
+
+// Qt takes its options with one dash ("-platform xcb"): those become "--platform xcb", so that
+// every other single-dash argument is a group of short options. "--" ends the options.
+QStringList gnuStyle(const QStringList &arguments)
+{
+    QStringList parsed;
+    bool optionsEnded = false;
+    for (const QString &argument : arguments) {
+        optionsEnded = optionsEnded || argument == QLatin1String("--");
+        const bool singleDash = argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--"));
+        const QString word = argument.mid(1).section(QLatin1Char('='), 0, 0);
+        parsed << (!optionsEnded && singleDash && isQtOption(word) ? QLatin1Char('-') + argument : argument);
+    }
+    return parsed;
+}
+
+// The first of help and version answers, as in GNU tools: "--help --version" prints the help.
+QString firstAnswer(const QCommandLineParser &parser)
+{
+    for (const QString &name : parser.optionNames()) {
+        if (name == QLatin1String("h") || name == QLatin1String("help"))
+            return QStringLiteral("help");
+        if (name == QLatin1String("v") || name == QLatin1String("version"))
+            return QStringLiteral("version");
+    }
+    return {};
 }
 
 QStringList argumentsOf(int argc, char *argv[])
@@ -76,26 +119,27 @@ QStringList argumentsOf(int argc, char *argv[])
 
 } // namespace
 
-int answer(int argc, char *argv[], bool &startTheGame)
+int answer(int argc, char *argv[], Start &start)
 {
     QCommandLineParser parser;
     describe(parser);
-    const bool understood = parser.parse(argumentsOf(argc, argv));
-    const bool stray = understood && !parser.positionalArguments().isEmpty();
-    const bool help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
-    startTheGame = understood && !stray && !help && !parser.isSet(QStringLiteral("version"));
-    if (startTheGame)
+    const bool understood = parser.parse(gnuStyle(argumentsOf(argc, argv)));
+    const QString asked = understood ? firstAnswer(parser) : QString();
+    const bool stray = understood && asked.isEmpty() && !parser.positionalArguments().isEmpty();
+    start.startTheGame = understood && !stray && asked.isEmpty();
+    start.inDataFolder = understood && parser.isSet(QStringLiteral("data-folder"));
+    if (start.startTheGame)
         return 0;
 
     // Answering needs the application's name and version, not a window system.
     QCoreApplication answering(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(version::ProductName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(version::Version));
-    if (understood && !stray && parser.isSet(QStringLiteral("version"))) {
+    if (asked == QLatin1String("version")) {
         std::printf("%s %s\n", version::ProductName, version::Version);
         return 0;
     }
-    if (understood && !stray) {
+    if (asked == QLatin1String("help")) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }

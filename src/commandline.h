@@ -7,9 +7,15 @@
 
 namespace commandline {
 
-// Sets startTheGame when the arguments ask for nothing but the game (and Qt's own options);
-// otherwise answers (help, version, or an error with the usage on stderr) and returns the
-// exit status.
-int answer(int argc, char *argv[], bool &startTheGame);
+// What the arguments ask of the game when they ask it to start.
+struct Start {
+    bool startTheGame = false;
+    bool inDataFolder = false; // --data-folder: save in the XDG data folder, as from the menu
+};
+
+// Sets start.startTheGame when the arguments ask for the game (with --data-folder and Qt's
+// own options); otherwise answers (help, version, or an error with the usage on stderr) and
+// returns the exit status.
+int answer(int argc, char *argv[], Start &start);
 
 } // namespace commandline

@@ -15,18 +15,30 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # No display at all: anything that tried to start the window system would fail loudly.
 run() { (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" "$@" >out 2>err); }
 
-for help in --help -h --help-all; do
-  run "$help" || fail "$help exits with $?"
-  grep -q '^Usage: ' "$scratch/out" || fail "$help prints no usage"
-  grep -q -- '--version' "$scratch/out" || fail "$help does not list --version"
-  [ ! -s "$scratch/err" ] || fail "$help wrote to stderr: $(cat "$scratch/err")"
-done
-
-for version in --version -v; do
-  run "$version" || fail "$version exits with $?"
-  [ "$(cat "$scratch/out")" = "Morvath $block_version" ] || fail "$version prints '$(cat "$scratch/out")'"
-done
-run -platform offscreen --version || fail "Qt's own options are refused"
+# Options combine as in GNU tools: short ones group, and the first of help and version answers.
+expect_help() {
+  run "$@" || fail "'$*' exits with $?"
+  grep -q '^Usage: ' "$scratch/out" || fail "'$*' prints no usage"
+  grep -q -- '--version' "$scratch/out" || fail "'$*' does not list --version"
+  ! grep -q -- '--help-all' "$scratch/out" || fail "'$*' offers --help-all, which would print the same"
+  [ ! -s "$scratch/err" ] || fail "'$*' wrote to stderr: $(cat "$scratch/err")"
+}
+expect_version() {
+  run "$@" || fail "'$*' exits with $?"
+  [ "$(cat "$scratch/out")" = "Morvath $block_version" ] || fail "'$*' prints '$(cat "$scratch/out")'"
+}
+expect_help --help
+expect_help -h
+expect_help --help --version
+expect_help -hv
+expect_help -h save.fil
+expect_version --version
+expect_version -v
+expect_version --version --help
+expect_version -vh
+expect_version -platform offscreen --version
+expect_version -style=Fusion -v
+expect_version --platform offscreen -v
 
 expect_refused() { # arguments, what stderr must say
   local status
@@ -38,6 +50,9 @@ expect_refused() { # arguments, what stderr must say
   [ ! -s "$scratch/out" ] || fail "'${*:1:$#-1}' wrote to stdout"
 }
 expect_refused --bogus "Unknown option 'bogus'"
+expect_refused --help-all "Unknown option 'help-all'"
+expect_refused -vx "Unknown option 'x'"
+expect_refused -- -h "Unexpected argument '-h'"
 expect_refused -x "Unknown option 'x'"
 expect_refused save.fil "Unexpected argument 'save.fil'"
 expect_refused '$(touch pwned)' "Unexpected argument"

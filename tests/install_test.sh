@@ -2,33 +2,48 @@
 # SPDX-FileCopyrightText: 2026 The Morvath developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Installs Morvath into a scratch prefix, validates what the desktop reads, and checks the
-# menu launcher: the save folder it picks, and that no path from the environment runs.
-# Usage: install_test.sh BUILD_DIR TEST_LAUNCHER BINDIR LIBEXECDIR MANDIR
+# Installs Morvath into a scratch prefix, validates what the desktop reads, and checks that
+# the menu entry starts the installed game itself, saving in its data folder.
+# Usage: install_test.sh BUILD_DIR BINDIR FULL_BINDIR MANDIR SOURCE_DIR HOMEPAGE
 set -euo pipefail
 build="$1"
-launcher="$2"
-bindir="$3"
-libexecdir="$4"
-mandir="$5"
+bindir="$2"
+full_bindir="$3"
+mandir="$4"
+source="$5"
+homepage="$6"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in "$bindir/morvath" "$libexecdir/morvath/morvath-launch" "$mandir/man6/morvath.6" \
+for file in "$bindir/morvath" "$mandir/man6/morvath.6" \
   "$mandir/de/man6/morvath.6" "$mandir/es/man6/morvath.6" "$mandir/fr/man6/morvath.6" \
   share/applications/org.morvath.Morvath.desktop \
   share/metainfo/org.morvath.Morvath.metainfo.xml \
   share/icons/hicolor/scalable/apps/org.morvath.Morvath.svg; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
-[ -x "$prefix/$libexecdir/morvath/morvath-launch" ] || fail "the launcher is not executable"
+grep -qxF "Exec=\"$full_bindir/morvath\" --data-folder" "$prefix/share/applications/org.morvath.Morvath.desktop" ||
+  fail "the menu entry does not start $full_bindir/morvath --data-folder"
 desktop-file-validate "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "desktop entry"
 # Qt's X11 class is the executable's name with a capital: desktops match windows to the entry by it.
 grep -qx 'StartupWMClass=Morvath' "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "StartupWMClass"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.morvath.Morvath.metainfo.xml" || fail "metainfo"
+metainfo="$prefix/share/metainfo/org.morvath.Morvath.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "metainfo"
+# Every screenshot the stores are pointed to is in the tree, a whole window of at least the
+# 624x351 they ask for, and its size is the one the metainfo gives.
+sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)"[^>]*>\([^<]*\)</image>.*|\1 \2 \3|p' "$metainfo" >"$scratch/shots"
+[ "$(wc -l <"$scratch/shots")" -ge 4 ] || fail "the metainfo lists no screenshots"
+while read -r width height url; do
+  image="$source/${url#"$homepage"/}"
+  [ -f "$image" ] || fail "screenshot $url is not in the tree"
+  [ "$width" -ge 624 ] && [ "$height" -ge 351 ] || fail "screenshot $url is ${width}x$height"
+  read -r real_width real_height < <(od -An -tu1 -j16 -N8 "$image" |
+    awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+  [ "$real_width x $real_height" = "$width x $height" ] || fail "$image is ${real_width}x$real_height, the metainfo says ${width}x$height"
+done <"$scratch/shots"
 # Menus and software centres show the entry and the description in the player's language.
 for language in de es fr; do
   for key in Name GenericName Comment Keywords; do
@@ -40,20 +55,4 @@ for language in de es fr; do
   done
 done
 
-home="$scratch/home"
-mkdir -p "$home"
-expect_folder() { # XDG_DATA_HOME value, expected folder
-  local got
-  got="$(cd "$scratch" && env -i HOME="$home" XDG_DATA_HOME="$1" PATH=/usr/bin:/bin "$launcher")"
-  [ "$got" = "$2" ] || fail "XDG_DATA_HOME='$1' started in '$got', expected '$2'"
-  [ -d "$2" ] || fail "'$2' was not created"
-}
-expect_folder "" "$home/.local/share/morvath"
-expect_folder "relative/path" "$home/.local/share/morvath"
-expect_folder "$scratch/my data" "$scratch/my data/morvath"
-hostile="$scratch/\$(touch pwned); touch pwned2 \`touch pwned3\`"
-expect_folder "$hostile" "$hostile/morvath"
-for trap_file in pwned pwned2 pwned3; do
-  [ ! -e "$scratch/$trap_file" ] && [ ! -e "$home/$trap_file" ] || fail "a path from the environment was run"
-done
-echo "install and launcher: passed"
+echo "install: passed"

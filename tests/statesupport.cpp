@@ -5,6 +5,7 @@
 #include "statesupport.h"
 
 #include "state/rnd.h"
+#include "state/savefile.h"
 #include "state/thispublic.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include <csignal>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +29,7 @@ void StateTest::init()
     QDir::setCurrent(directory->path());
     state::resetDraws();
     ThisPublic::ClearAll();
+    savefile::useCurrentFolder();
 }
 
 std::optional<int> withinTimeLimit(const std::function<int()> &step, int seconds)
@@ -59,4 +62,30 @@ void StateTest::cleanup()
     QDir::setCurrent(previousDirectory_);
     directory.reset();
     state::resetDraws();
+}
+
+AsAPlayer::AsAPlayer()
+{
+    if (::geteuid() != 0)
+        return;
+    const passwd *nobody = ::getpwnam("nobody");
+    if (!nobody) {
+        cannotWhy_ = QStringLiteral("running as root, and there is no user nobody to play as");
+        return;
+    }
+    // Only the effective ids change, so root can take them back.
+    if (::setegid(nobody->pw_gid) != 0 || ::seteuid(nobody->pw_uid) != 0) {
+        [[maybe_unused]] const int restored = ::setegid(0);
+        cannotWhy_ = QStringLiteral("running as root, and cannot act as nobody here");
+        return;
+    }
+    switched_ = true;
+}
+
+AsAPlayer::~AsAPlayer()
+{
+    if (!switched_)
+        return;
+    [[maybe_unused]] const int user = ::seteuid(0);
+    [[maybe_unused]] const int group = ::setegid(0);
 }

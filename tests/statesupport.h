@@ -67,5 +67,22 @@ private:
 // test instead of stalling the run. The child shares the files, not the memory.
 std::optional<int> withinTimeLimit(const std::function<int()> &step, int seconds = 10);
 
+// For the rest of its scope the test acts as the unprivileged user "nobody" when it runs as
+// root, for whom file modes do not count; as any other user it changes nothing. A test skips
+// its row when cannotWhy() says why it could not.
+class AsAPlayer
+{
+public:
+    AsAPlayer();
+    ~AsAPlayer();
+    AsAPlayer(const AsAPlayer &) = delete;
+    AsAPlayer &operator=(const AsAPlayer &) = delete;
+    const QString &cannotWhy() const { return cannotWhy_; }
+
+private:
+    bool switched_ = false;
+    QString cannotWhy_;
+};
+
 // The main of a test of the game state: no display, no widgets.
 #define MORVATH_STATE_TEST_MAIN(TestClass) QTEST_GUILESS_MAIN(TestClass)

@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -115,6 +116,22 @@ QString makeUnreadable()
     return made.isEmpty() && ::chmod(savefile::FileName, 0) == 0 ? made : QStringLiteral("cannot chmod");
 }
 
+// A saved game with the given mode.
+QString saveWithMode(mode_t mode)
+{
+    const QString made = writeFile(savefile::FileName, savedGold(555));
+    return made.isEmpty() && ::chmod(savefile::FileName, mode) != 0 ? QStringLiteral("cannot chmod") : made;
+}
+
+// The game started with a file where its data folder should be: nothing can be saved.
+QString withNoFolder()
+{
+    const QString made = writeFile("file", "a file, not a folder");
+    savefile::useDataFolder(
+        {{}, {savefile::FileProblem::Kind::NotAFolder, QDir::current().absoluteFilePath("file"), {}}});
+    return made;
+}
+
 // Every entry of the current folder: name, type, size, link target, and the content of small
 // regular files. Nothing but a regular file is opened.
 QStringList diskState()
@@ -150,6 +167,7 @@ QByteArray savedRecords()
 } // namespace
 
 Q_DECLARE_METATYPE(Maker)
+Q_DECLARE_METATYPE(savefile::FileProblem::Kind)
 
 class TestSaveFile : public StateTest
 {
@@ -381,7 +399,7 @@ private slots:
         QFile::remove(savefile::FileName);
         QVERIFY(QDir().mkdir(savefile::FileName));
         QTest::ignoreMessage(QtWarningMsg, "save.fil was not loaded: not a regular file");
-        QCOMPARE(LoadGame(), LoadResult::Damaged);
+        QCOMPARE(LoadGame(), LoadResult::Unreadable);
         QTest::ignoreMessage(QtWarningMsg, "save.fil was not saved: the old file is not a regular file");
         QVERIFY(!SaveGame());
         QLoggingCategory::setFilterRules(QString());
@@ -392,6 +410,67 @@ private slots:
         QVERIFY(QDir().mkdir(savefile::FileName)); // a folder where the save should go
         NewGame();
         QVERIFY(!SaveGame());
+    }
+
+    // Damaged is said only of contents that are no saved game; for the rest the player is
+    // told what stands in the way, and a refused load or save changes nothing on the disk.
+    void whyALoadOrSaveFailedIsTold_data()
+    {
+        using Kind = savefile::FileProblem::Kind;
+        QTest::addColumn<Maker>("make");
+        QTest::addColumn<int>("asAPlayerInAFolderOfMode"); // -1: as whoever runs the test
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<Kind>("loadProblem");
+        QTest::addColumn<Kind>("saveProblem");
+        QTest::addColumn<QString>("where");
+        const int unreadable = int(LoadResult::Unreadable);
+        // clang-format off
+        QTest::newRow("damaged contents") << Maker([] { return writeFile(savefile::FileName, "not a save"); }) << -1 << int(LoadResult::Damaged) << Kind::None << Kind::None << "";
+        QTest::newRow("a folder at save.fil") << Maker([] { return QDir().mkdir(savefile::FileName) ? QString() : "mkdir"; }) << -1 << unreadable << Kind::IsAFolder << Kind::IsAFolder << "save.fil";
+        QTest::newRow("a pipe at save.fil") << Maker([] { return makePipe(savefile::FileName); }) << -1 << unreadable << Kind::NotAFile << Kind::NotAFile << "save.fil";
+        QTest::newRow("a save the player may not read") << Maker([] { return saveWithMode(0000); }) << 0755 << unreadable << Kind::ReadDenied << Kind::ReadDenied << "save.fil";
+        QTest::newRow("a folder the player may not write in") << Maker([] { return saveWithMode(0644); }) << 0555 << int(LoadResult::Loaded) << Kind::None << Kind::WriteDenied << "";
+        QTest::newRow("a folder the player may not enter") << Maker([] { return saveWithMode(0644); }) << 0000 << unreadable << Kind::ReadDenied << Kind::ReadDenied << "save.fil";
+        QTest::newRow("no folder to save in") << Maker(withNoFolder) << -1 << unreadable << Kind::NotAFolder << Kind::NotAFolder << "file";
+        // clang-format on
+    }
+
+    void whyALoadOrSaveFailedIsTold()
+    {
+        using Kind = savefile::FileProblem::Kind;
+        QFETCH(Maker, make);
+        QFETCH(int, asAPlayerInAFolderOfMode);
+        QFETCH(int, loaded);
+        QFETCH(Kind, loadProblem);
+        QFETCH(Kind, saveProblem);
+        QFETCH(QString, where);
+        const QString folder = directory->path();
+        if (const QString cannot = make(); !cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const QStringList disk = diskState();
+        const QByteArray folderName = QFile::encodeName(folder);
+        std::optional<AsAPlayer> player;
+        if (asAPlayerInAFolderOfMode >= 0) {
+            QCOMPARE(::chmod(folderName.constData(), mode_t(asAPlayerInAFolderOfMode)), 0);
+            player.emplace();
+        }
+        if (player && !player->cannotWhy().isEmpty())
+            QSKIP(qPrintable(player->cannotWhy()));
+        savefile::FileProblem whyNotLoaded;
+        const int result = int(LoadGame(&whyNotLoaded));
+        NewGame();
+        savefile::FileProblem whyNotSaved;
+        const bool saved = SaveGame(&whyNotSaved);
+        player.reset();
+        ::chmod(folderName.constData(), 0700);
+        QCOMPARE(result, loaded);
+        QCOMPARE(whyNotLoaded.kind, loadProblem);
+        QCOMPARE(saved, saveProblem == Kind::None);
+        QCOMPARE(whyNotSaved.kind, saveProblem);
+        if (saveProblem != Kind::None) {
+            QCOMPARE(whyNotSaved.path, QDir::cleanPath(folder + '/' + where));
+            QCOMPARE(diskState(), disk);
+        }
     }
 
 private:
@@ -406,7 +485,7 @@ private:
         QTest::addColumn<int>("saved");
         const int loaded = int(LoadResult::Loaded);
         const int none = int(LoadResult::NoSavedGame);
-        const int damaged = int(LoadResult::Damaged);
+        const int unreadable = int(LoadResult::Unreadable);
         QTest::newRow("nothing") << Maker([] { return QString(); }) << none << int(Saves);
         QTest::newRow("a save") << Maker([] { return writeFile(savefile::FileName, savedGold(555)); }) << loaded << int(Saves);
         QTest::newRow("a link to a save") << Maker([] { const QString made = writeFile("target.fil", savedGold(555)); return made.isEmpty() ? linkTo("target.fil") : made; }) << loaded << int(Saves);
@@ -414,14 +493,14 @@ private:
         QTest::newRow("a 32 MiB save") << Maker([] { return writeFile(savefile::FileName, savedGold(555), 32 << 20); }) << loaded << int(Saves);
         QTest::newRow("a 4 GiB save") << Maker([] { return writeFile(savefile::FileName, savedGold(555), HugeSize); }) << loaded << int(NotTried);
         QTest::newRow("a link to nowhere") << Maker([] { return linkTo("nowhere.fil"); }) << none << int(Saves);
-        QTest::newRow("a folder") << Maker([] { return QDir().mkdir(savefile::FileName) ? QString() : "mkdir"; }) << damaged << int(Refused);
-        QTest::newRow("a link to a folder") << Maker([] { return QDir().mkdir("folder") ? linkTo("folder") : "mkdir"; }) << damaged << int(Refused);
-        QTest::newRow("a pipe") << Maker([] { return makePipe(savefile::FileName); }) << damaged << int(Refused);
-        QTest::newRow("a link to a pipe") << Maker([] { const QString made = makePipe("pipe"); return made.isEmpty() ? linkTo("pipe") : made; }) << damaged << int(Refused);
-        QTest::newRow("a socket") << Maker(makeSocket) << damaged << int(Refused);
-        QTest::newRow("a device") << Maker([] { return makeDevice(savefile::FileName); }) << damaged << int(Refused);
-        QTest::newRow("a link to a device") << Maker([] { const QString made = makeDevice("zero"); return made.isEmpty() ? linkTo("zero") : made; }) << damaged << int(Refused);
-        QTest::newRow("a file the game may not read") << Maker(makeUnreadable) << damaged << int(Refused);
+        QTest::newRow("a folder") << Maker([] { return QDir().mkdir(savefile::FileName) ? QString() : "mkdir"; }) << unreadable << int(Refused);
+        QTest::newRow("a link to a folder") << Maker([] { return QDir().mkdir("folder") ? linkTo("folder") : "mkdir"; }) << unreadable << int(Refused);
+        QTest::newRow("a pipe") << Maker([] { return makePipe(savefile::FileName); }) << unreadable << int(Refused);
+        QTest::newRow("a link to a pipe") << Maker([] { const QString made = makePipe("pipe"); return made.isEmpty() ? linkTo("pipe") : made; }) << unreadable << int(Refused);
+        QTest::newRow("a socket") << Maker(makeSocket) << unreadable << int(Refused);
+        QTest::newRow("a device") << Maker([] { return makeDevice(savefile::FileName); }) << unreadable << int(Refused);
+        QTest::newRow("a link to a device") << Maker([] { const QString made = makeDevice("zero"); return made.isEmpty() ? linkTo("zero") : made; }) << unreadable << int(Refused);
+        QTest::newRow("a file the game may not read") << Maker(makeUnreadable) << unreadable << int(Refused);
     }
     // clang-format on
 };

@@ -275,7 +275,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("load, no save") << "" << "Load" << "There is no saved game.";
         QTest::newRow("load, damaged") << "short" << "Load" << "The saved game is damaged and was not loaded.";
-        QTest::newRow("save, a folder in the way") << "folder" << "Save" << "The game could not be saved.";
+        QTest::newRow("load, a folder in the way") << "folder" << "Load" << "The saved game could not be read.\n@/save.fil is a folder, not a file.";
+        QTest::newRow("save, a folder in the way") << "folder" << "Save" << "The game could not be saved.\n@/save.fil is a folder, not a file.";
+        QTest::newRow("load, no folder to save in") << "no folder" << "Load" << "The saved game could not be read.\n@/file is a file, not a folder.";
+        QTest::newRow("save, no folder to save in") << "no folder" << "Save" << "The game could not be saved.\n@/file is a file, not a folder.";
     }
     // clang-format on
 
@@ -290,7 +293,10 @@ private slots:
             file.write("\x02\x00", 2);
         } else if (setUp == "folder") {
             QVERIFY(QDir().mkdir(savefile::FileName));
+        } else if (setUp == "no folder") {
+            savefile::useDataFolder({{}, {savefile::FileProblem::Kind::NotAFolder, directory->filePath("file"), {}}});
         }
+        message.replace('@', directory->path());
         Gold = 321;
         Form<Temple>().Show();
         click(button == "Load" ? Form<Temple>()->LoadButton : Form<Temple>()->SaveButton);

@@ -7,6 +7,7 @@
 #include "screens/about.h"
 #include "screens/crypt.h"
 #include "screens/mountain.h"
+#include "screens/savedgame.h"
 #include "screens/story.h"
 #include "screens/swamp.h"
 #include "screens/title.h"
@@ -120,6 +121,28 @@ private slots:
         QVERIFY(!Form<Town>().Loaded());
         QCOMPARE(Gold.kind(), StatKind::Empty);
         QCOMPARE(QFile::exists(savefile::FileName), !file.isEmpty());
+    }
+
+    // Started from the menu with no folder to save in, the game says so once, over the title.
+    void withNoFolderToSaveInTheTitleSaysWhy_data()
+    {
+        QTest::addColumn<bool>("folderUsable");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("a folder to save in") << true << QStringList();
+        QTest::newRow("no folder to save in")
+            << false << QStringList{"Your game cannot be saved this time.\nYou are not allowed to write to /saves."};
+    }
+
+    void withNoFolderToSaveInTheTitleSaysWhy()
+    {
+        QFETCH(bool, folderUsable);
+        QFETCH(QStringList, said);
+        if (!folderUsable)
+            savefile::useDataFolder({{}, {savefile::FileProblem::Kind::WriteDenied, "/saves", {}}});
+        startTheProgram();
+        ExplainWhenSavingCannotWork();
+        QCOMPARE(messages, said);
+        QVERIFY(Form<TitleScreen>().Visible());
     }
 
     void storyAndAboutBlockTheTitleUntilClosed_data()

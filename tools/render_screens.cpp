@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Renders every screen of the game into PNG files, headless, for the README.
-// Usage: render_screens OUTPUT_DIR [--dark] [--language CODE] [--zoom PERCENT]
-//        (QT_SCALE_FACTOR=2 renders at 200%)
-// The language is English unless one of the game's translations is named ("de").
+// Usage: render_screens OUTPUT_DIR [--dark] [--language CODE] [--zoom PERCENT] [--whole-windows]
+// (QT_SCALE_FACTOR=2 renders at 200%). The language is English unless one of the game's
+// translations is named ("de"). With --whole-windows, under a window manager on X11, it
+// renders the software stores' handful of screens as whole windows, frame and title bar
+// included, grabbed from the screen (scripts/render-store-screens sets that up).
 #include "runtime/application.h"
 #include "runtime/forms.h"
 #include "runtime/language.h"
@@ -17,19 +19,43 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyleFactory>
+#include <QWindow>
 
 namespace {
 
 QString outputDir;
+bool wholeWindows = false;
+
+// The screens a software store shows, as whole windows.
+const QStringList storeScreens
+    = {QStringLiteral("Title"), QStringLiteral("Town"), QStringLiteral("CombatForm"), QStringLiteral("Store")};
+
+// The window as the desktop shows it: its frame is there once the window manager has
+// reparented it, and drawn a moment later; the wait is bounded.
+QPixmap grabWholeWindow(runtime::Screen &screen)
+{
+    QWindow *window = screen.windowHandle();
+    QDeadlineTimer framed(10000);
+    while (!framed.hasExpired() && !(window->isExposed() && window->frameMargins().top() > 0))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QDeadlineTimer painted(500);
+    while (!painted.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QRect frame = window->frameGeometry();
+    return window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+}
 
 void save(runtime::Screen &screen, const char *shot)
 {
     QApplication::processEvents();
-    screen.grab().save(QDir(outputDir).filePath(QString::fromLatin1(shot) + QStringLiteral(".png")));
+    const QPixmap image = wholeWindows ? grabWholeWindow(screen) : screen.grab();
+    image.save(QDir(outputDir).filePath(QString::fromLatin1(shot) + QStringLiteral(".png")));
 }
 
 // The encounter screen one round in: an Orc of health 5 that the player hit and that hit back.
@@ -72,6 +98,7 @@ int main(int argc, char *argv[])
     outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
     QDir().mkpath(outputDir);
     const QStringList arguments = QCoreApplication::arguments();
+    wholeWindows = arguments.contains(QStringLiteral("--whole-windows"));
     if (arguments.contains(QStringLiteral("--dark")))
         useDarkPalette();
     if (const qsizetype language = arguments.indexOf(QStringLiteral("--language")); language > 0)
@@ -84,6 +111,8 @@ int main(int argc, char *argv[])
     ThisPublic::NewGame();
     for (const ScreenEntry &screen : allScreens()) {
         const QLatin1String name(screen.name);
+        if (wholeWindows && !storeScreens.contains(name))
+            continue;
         if (name == QLatin1String("CombatForm")) {
             renderMidFight(screen);
             continue;

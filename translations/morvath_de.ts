@@ -535,6 +535,46 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>You are not allowed to read %1.</source>
+        <translation>Du darfst %1 nicht lesen.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write to %1.</source>
+        <translation>Du darfst nicht in %1 schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only disk.</source>
+        <translation>%1 liegt auf einem schreibgeschützten Datenträger.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1.</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr für %1.</translation>
+    </message>
+    <message>
+        <source>Neither XDG_DATA_HOME nor HOME names a folder to save in.</source>
+        <translation>Weder XDG_DATA_HOME noch HOME nennt einen Ordner zum Speichern.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <extracomment>%1 is a file or folder, %2 the system&apos;s own words for what went wrong.</extracomment>
+        <translation>%1 kann nicht verwendet werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StatsScreen</name>
     <message>
         <source>Stats</source>
@@ -772,6 +812,15 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>Level: %1</source>
         <extracomment>The Stats frame&apos;s level line.</extracomment>
         <translation>Stufe: %1</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read.</source>
+        <translation>Das gespeicherte Spiel konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Your game cannot be saved this time.</source>
+        <extracomment>Shown once when the game starts, followed by why: the game goes on, but cannot save.</extracomment>
+        <translation>Dein Spiel kann diesmal nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

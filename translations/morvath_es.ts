@@ -535,6 +535,46 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>You are not allowed to read %1.</source>
+        <translation>No tienes permiso para leer %1.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write to %1.</source>
+        <translation>No tienes permiso para escribir en %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only disk.</source>
+        <translation>%1 está en un disco de solo lectura.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1.</source>
+        <translation>No queda espacio en el disco para %1.</translation>
+    </message>
+    <message>
+        <source>Neither XDG_DATA_HOME nor HOME names a folder to save in.</source>
+        <translation>Ni XDG_DATA_HOME ni HOME indican una carpeta donde guardar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <extracomment>%1 is a file or folder, %2 the system&apos;s own words for what went wrong.</extracomment>
+        <translation>No se puede usar %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StatsScreen</name>
     <message>
         <source>Stats</source>
@@ -772,6 +812,15 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>Level: %1</source>
         <extracomment>The Stats frame&apos;s level line.</extracomment>
         <translation>Nivel: %1</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read.</source>
+        <translation>No se ha podido leer la partida guardada.</translation>
+    </message>
+    <message>
+        <source>Your game cannot be saved this time.</source>
+        <extracomment>Shown once when the game starts, followed by why: the game goes on, but cannot save.</extracomment>
+        <translation>Esta vez no se podrá guardar tu partida.</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,46 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>You are not allowed to read %1.</source>
+        <translation>Vous n&apos;avez pas le droit de lire %1.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write to %1.</source>
+        <translation>Vous n&apos;avez pas le droit d&apos;écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only disk.</source>
+        <translation>%1 se trouve sur un disque en lecture seule.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1.</source>
+        <translation>Il n&apos;y a plus de place sur le disque pour %1.</translation>
+    </message>
+    <message>
+        <source>Neither XDG_DATA_HOME nor HOME names a folder to save in.</source>
+        <translation>Ni XDG_DATA_HOME ni HOME n&apos;indique de dossier où sauvegarder.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <extracomment>%1 is a file or folder, %2 the system&apos;s own words for what went wrong.</extracomment>
+        <translation>%1 ne peut pas être utilisé&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StatsScreen</name>
     <message>
         <source>Stats</source>
@@ -772,6 +812,15 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>Level: %1</source>
         <extracomment>The Stats frame&apos;s level line.</extracomment>
         <translation>Niveau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read.</source>
+        <translation>La partie sauvegardée n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Your game cannot be saved this time.</source>
+        <extracomment>Shown once when the game starts, followed by why: the game goes on, but cannot save.</extracomment>
+        <translation>Votre partie ne pourra pas être sauvegardée cette fois-ci.</translation>
     </message>
 </context>
 <context>

@@ -1,27 +1,69 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The messages for a load or save that did not happen.
+// The messages for a load or save that did not happen, with the reason in the player's words.
 #include "screens/savedgame.h"
 
 #include "runtime/messagebox.h"
+#include "state/savefile.h"
 #include "state/thispublic.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-// The game state's message, in the player's language.
-void explain(const char *message)
+class SavedGame
 {
-    runtime::MsgBox(QCoreApplication::translate("ThisPublic", message));
+    Q_DECLARE_TR_FUNCTIONS(SavedGame)
+
+public:
+    static QString why(const savefile::FileProblem &problem);
+};
+
+QString SavedGame::why(const savefile::FileProblem &problem)
+{
+    using Kind = savefile::FileProblem::Kind;
+    switch (problem.kind) {
+    case Kind::None:
+        break;
+    case Kind::ReadDenied:
+        return tr("You are not allowed to read %1.").arg(problem.path);
+    case Kind::WriteDenied:
+        return tr("You are not allowed to write to %1.").arg(problem.path);
+    case Kind::IsAFolder:
+        return tr("%1 is a folder, not a file.").arg(problem.path);
+    case Kind::NotAFile:
+        return tr("%1 is not a regular file.").arg(problem.path);
+    case Kind::NotAFolder:
+        return tr("%1 is a file, not a folder.").arg(problem.path);
+    case Kind::ReadOnlyDisk:
+        return tr("%1 is on a read-only disk.").arg(problem.path);
+    case Kind::DiskFull:
+        return tr("There is no room left on the disk for %1.").arg(problem.path);
+    case Kind::NoHome:
+        return tr("Neither XDG_DATA_HOME nor HOME names a folder to save in.");
+    case Kind::Other:
+        //: %1 is a file or folder, %2 the system's own words for what went wrong.
+        return tr("%1 cannot be used: %2.").arg(problem.path, problem.systemText);
+    }
+    return {};
+}
+
+// The game state's message, in the player's language, and why when there is a reason.
+void explain(const char *message, const savefile::FileProblem &problem = {})
+{
+    QString text = QCoreApplication::translate("ThisPublic", message);
+    if (problem.exists())
+        text += QLatin1Char('\n') + SavedGame::why(problem);
+    runtime::MsgBox(text);
 }
 
 } // namespace
 
 bool LoadOrExplain()
 {
-    switch (ThisPublic::LoadGame()) {
+    savefile::FileProblem problem;
+    switch (ThisPublic::LoadGame(&problem)) {
     case ThisPublic::LoadResult::Loaded:
         return true;
     case ThisPublic::LoadResult::NoSavedGame:
@@ -30,14 +72,24 @@ bool LoadOrExplain()
     case ThisPublic::LoadResult::Damaged:
         explain(ThisPublic::DamagedSaveMessage);
         return false;
+    case ThisPublic::LoadResult::Unreadable:
+        explain(ThisPublic::UnreadableSaveMessage, problem);
+        return false;
     }
     return false;
 }
 
 bool SaveOrExplain()
 {
-    if (ThisPublic::SaveGame())
+    savefile::FileProblem problem;
+    if (ThisPublic::SaveGame(&problem))
         return true;
-    explain(ThisPublic::SaveFailedMessage);
+    explain(ThisPublic::SaveFailedMessage, problem);
     return false;
+}
+
+void ExplainWhenSavingCannotWork()
+{
+    if (savefile::folderProblem().exists())
+        explain(ThisPublic::CannotSaveMessage, savefile::folderProblem());
 }

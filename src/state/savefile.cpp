@@ -9,6 +9,7 @@
 #include "state/thispublic.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -38,18 +39,17 @@ class SavedFile
 public:
     enum class State { Missing, Opened, NotAFile, Unreadable };
 
-    explicit SavedFile(const char *path)
+    explicit SavedFile(const char *path) : path_(QDir::current().absoluteFilePath(QString::fromLatin1(path)))
     {
         struct stat info {};
         // stat follows a link: a link to nowhere is no saved game, a link to a save is one.
         if (::stat(path, &info) != 0) {
             state_ = errno == ENOENT ? State::Missing : State::Unreadable;
-            why_ = qt_error_string(errno);
+            failed(errno);
             return;
         }
         if (!S_ISREG(info.st_mode)) {
-            state_ = State::NotAFile;
-            why_ = QStringLiteral("not a regular file");
+            notAFile(info);
             return;
         }
         // Non-blocking and checked again once open: what was swapped in since stat
@@ -57,10 +57,9 @@ public:
         fd_ = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd_ < 0) {
             state_ = State::Unreadable;
-            why_ = qt_error_string(errno);
+            failed(errno);
         } else if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-            state_ = State::NotAFile;
-            why_ = QStringLiteral("not a regular file");
+            notAFile(info);
         } else {
             state_ = State::Opened;
         }
@@ -75,6 +74,7 @@ public:
 
     State state() const { return state_; }
     const QString &why() const { return why_; }
+    const savefile::FileProblem &problem() const { return problem_; }
 
     // Up to size bytes from where the last read ended; false on a read error.
     bool read(qint64 size, QByteArray &into)
@@ -86,7 +86,7 @@ public:
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
-                why_ = qt_error_string(errno);
+                failed(errno);
                 return false;
             }
             if (got == 0)
@@ -98,10 +98,49 @@ public:
     }
 
 private:
+    void failed(int error)
+    {
+        why_ = qt_error_string(error);
+        problem_ = savefile::FileProblem::fromErrno(error, path_);
+        if (problem_.kind == savefile::FileProblem::Kind::WriteDenied)
+            problem_.kind = savefile::FileProblem::Kind::ReadDenied; // the save was being read
+    }
+    void notAFile(const struct stat &info)
+    {
+        state_ = State::NotAFile;
+        why_ = QStringLiteral("not a regular file");
+        problem_.kind
+            = S_ISDIR(info.st_mode) ? savefile::FileProblem::Kind::IsAFolder : savefile::FileProblem::Kind::NotAFile;
+        problem_.path = path_;
+    }
+
+    QString path_;
     State state_ = State::Missing;
     QString why_;
+    savefile::FileProblem problem_;
     int fd_ = -1;
 };
+
+// Why QSaveFile could not write the save, found out without touching the disk: Qt gives its
+// reasons only as text.
+savefile::FileProblem whySaveFailed(const QSaveFile &file)
+{
+    const QString folder = QDir::currentPath();
+    const QString save = QDir::current().absoluteFilePath(QString::fromLatin1(savefile::FileName));
+    if (file.error() == QFileDevice::ResourceError)
+        return {savefile::FileProblem::Kind::DiskFull, save, {}};
+    if (::faccessat(AT_FDCWD, ".", W_OK, AT_EACCESS) != 0)
+        return savefile::FileProblem::fromErrno(errno, folder);
+    if (::faccessat(AT_FDCWD, savefile::FileName, W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        return savefile::FileProblem::fromErrno(errno, save);
+    return {savefile::FileProblem::Kind::Other, save, file.errorString()};
+}
+
+void tell(savefile::FileProblem *why, const savefile::FileProblem &problem)
+{
+    if (why)
+        *why = problem;
+}
 
 // The folder the save was renamed into: the link's target's, when "save.fil" is a link.
 void syncDirectoryOf(const QString &path)
@@ -152,10 +191,17 @@ bool writeSave(QSaveFile &file, SavedFile *old)
 
 const char *const NoSavedGameMessage = QT_TRANSLATE_NOOP("ThisPublic", "There is no saved game.");
 const char *const DamagedSaveMessage = QT_TRANSLATE_NOOP("ThisPublic", "The saved game is damaged and was not loaded.");
+const char *const UnreadableSaveMessage = QT_TRANSLATE_NOOP("ThisPublic", "The saved game could not be read.");
 const char *const SaveFailedMessage = QT_TRANSLATE_NOOP("ThisPublic", "The game could not be saved.");
+//: Shown once when the game starts, followed by why: the game goes on, but cannot save.
+const char *const CannotSaveMessage = QT_TRANSLATE_NOOP("ThisPublic", "Your game cannot be saved this time.");
 
-LoadResult LoadGame()
+LoadResult LoadGame(savefile::FileProblem *why)
 {
+    if (savefile::folderProblem().exists()) {
+        tell(why, savefile::folderProblem());
+        return LoadResult::Unreadable;
+    }
     SavedFile file(savefile::FileName);
     switch (file.state()) {
     case SavedFile::State::Missing:
@@ -163,14 +209,16 @@ LoadResult LoadGame()
     case SavedFile::State::NotAFile:
     case SavedFile::State::Unreadable:
         qCWarning(lcSaveFile, "%s was not loaded: %s", savefile::FileName, qUtf8Printable(file.why()));
-        return LoadResult::Damaged;
+        tell(why, file.problem());
+        return LoadResult::Unreadable;
     case SavedFile::State::Opened:
         break;
     }
     QByteArray content;
     if (!file.read(RecordsSize, content)) { // only the records, however large the file
         qCWarning(lcSaveFile, "%s was not loaded: %s", savefile::FileName, qUtf8Printable(file.why()));
-        return LoadResult::Damaged;
+        tell(why, file.problem());
+        return LoadResult::Unreadable;
     }
     // An empty file is what older versions left behind when loading with no saved game.
     if (content.isEmpty())
@@ -187,12 +235,17 @@ LoadResult LoadGame()
     return LoadResult::Loaded;
 }
 
-bool SaveGame()
+bool SaveGame(savefile::FileProblem *why)
 {
+    if (savefile::folderProblem().exists()) {
+        tell(why, savefile::folderProblem());
+        return false;
+    }
     const QString path = QString::fromLatin1(savefile::FileName);
     SavedFile old(savefile::FileName);
     if (old.state() == SavedFile::State::NotAFile || old.state() == SavedFile::State::Unreadable) {
         qCWarning(lcSaveFile, "%s was not saved: the old file is %s", savefile::FileName, qUtf8Printable(old.why()));
+        tell(why, old.problem());
         return false;
     }
     // QSaveFile writes beside the link's target and renames over it: a link to the save stays.
@@ -200,16 +253,20 @@ bool SaveGame()
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcSaveFile, "%s was not saved: %s", savefile::FileName, qUtf8Printable(file.errorString()));
+        tell(why, whySaveFailed(file));
         return false;
     }
     if (!writeSave(file, old.state() == SavedFile::State::Opened ? &old : nullptr)) {
+        const bool writing = file.error() != QFileDevice::NoError;
         qCWarning(lcSaveFile, "%s was not saved: %s", savefile::FileName,
-                  qUtf8Printable(file.error() != QFileDevice::NoError ? file.errorString() : old.why()));
+                  qUtf8Printable(writing ? file.errorString() : old.why()));
+        tell(why, writing ? whySaveFailed(file) : old.problem());
         file.cancelWriting(); // the temporary file goes, the old save stays
         return false;
     }
     if (!file.commit()) {
         qCWarning(lcSaveFile, "%s was not saved: %s", savefile::FileName, qUtf8Printable(file.errorString()));
+        tell(why, whySaveFailed(file));
         return false;
     }
     syncDirectoryOf(path); // makes the rename last through a power cut; the save is in place either way

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QLoggingCategory>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -31,5 +32,50 @@ using Fields = std::array<StatValue, RecordCount>;
 QByteArray encode(const Fields &fields, const QByteArray &oldContent = {});
 // The eleven fields, or nothing when the bytes are not a saved game; why not goes to whyNot.
 std::optional<Fields> decode(const QByteArray &content, QString *whyNot = nullptr);
+
+// Why a saved game could not be read or written, or a folder not used for saving, in a form
+// the screens put into the player's words.
+struct FileProblem {
+    enum class Kind {
+        None,
+        ReadDenied,   // path: a file the player may not read
+        WriteDenied,  // path: a folder the player may not write in, or a file not to be replaced
+        IsAFolder,    // path: a folder where the saved game belongs
+        NotAFile,     // path: a pipe, device or socket where the saved game belongs
+        NotAFolder,   // path: a file where a folder belongs
+        ReadOnlyDisk, // path: on a disk mounted read-only
+        DiskFull,     // path: what could not be written
+        NoHome,       // neither XDG_DATA_HOME nor HOME (nor the account) names a folder
+        Other,        // path, with the system's own words in systemText
+    };
+    Kind kind = Kind::None;
+    QString path;
+    QString systemText;
+
+    bool exists() const { return kind != Kind::None; }
+    // The problem an errno value names for path.
+    static FileProblem fromErrno(int error, const QString &path);
+};
+
+// The folder the game keeps its saved game in when started from the menu, following the XDG
+// rules: $XDG_DATA_HOME/morvath when XDG_DATA_HOME is an absolute path, else
+// $HOME/.local/share/morvath, else the same under the account's home folder. The first that
+// is or can be made a folder the player may write in is used (and made); when none can be,
+// path is empty and problem says what was wrong with the first.
+struct DataFolder {
+    QString path;
+    FileProblem problem;
+};
+DataFolder findDataFolder();
+// The same with the account's home folder given (empty: the account has none), for tests.
+DataFolder findDataFolder(const QString &accountHome);
+
+// Makes the data folder the current folder, where "save.fil" lives. When it has a problem,
+// every load and save answers with that problem and touches nothing.
+void useDataFolder(const DataFolder &folder);
+// Loads and saves in the current folder again (for tests).
+void useCurrentFolder();
+// The problem every load and save answers with, when no folder could be used.
+const FileProblem &folderProblem();
 
 } // namespace savefile

@@ -8,6 +8,10 @@
 
 #include <array>
 
+namespace savefile {
+struct FileProblem;
+}
+
 namespace ThisPublic {
 
 // In the order the module declares them. Every field is empty until a new or loaded game.
@@ -39,14 +43,19 @@ QString HealthLine();
 void NewGame();
 void QuitGame();
 
-// The one saved game, "save.fil" in the current directory.
-enum class LoadResult { Loaded, NoSavedGame, Damaged };
-LoadResult LoadGame();
-bool SaveGame();
-// The caller's words for a load or save that did not happen.
+// The one saved game, "save.fil" in the current directory. Damaged: the file's contents are
+// no saved game. Unreadable: there is something at that name that could not be read as a
+// file (why says what). A failed save says why too.
+enum class LoadResult { Loaded, NoSavedGame, Damaged, Unreadable };
+LoadResult LoadGame(savefile::FileProblem *why = nullptr);
+bool SaveGame(savefile::FileProblem *why = nullptr);
+// The caller's words for a load or save that did not happen; the unreadable save, the failed
+// save and a session with no folder to save in are followed by why.
 extern const char *const NoSavedGameMessage;
 extern const char *const DamagedSaveMessage;
+extern const char *const UnreadableSaveMessage;
 extern const char *const SaveFailedMessage;
+extern const char *const CannotSaveMessage;
 
 // A value of a monster's stat block: Int(Rnd * range) + lowest, or lowest alone when the
 // range is 0.
