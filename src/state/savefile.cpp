@@ -223,10 +223,10 @@ LoadResult LoadGame(savefile::FileProblem *why)
     // An empty file is what older versions left behind when loading with no saved game.
     if (content.isEmpty())
         return LoadResult::NoSavedGame;
-    QString why;
-    const auto fields = savefile::decode(content, &why);
+    QString wrong;
+    const auto fields = savefile::decode(content, &wrong);
     if (!fields) {
-        qCWarning(lcSaveFile, "%s was not loaded: %s", savefile::FileName, qUtf8Printable(why));
+        qCWarning(lcSaveFile, "%s was not loaded: %s", savefile::FileName, qUtf8Printable(wrong));
         return LoadResult::Damaged;
     }
     const auto targets = savedFields();
