@@ -182,7 +182,8 @@ private slots:
         QTest::newRow("between steps") << QByteArray("[General]\nzoom=130\n") << 100;
         QTest::newRow("negative") << QByteArray("[General]\nzoom=-125\n") << 100;
         QTest::newRow("not a number") << QByteArray("[General]\nzoom=large\n") << 100;
-        QTest::newRow("damaged") << QByteArray("\xff\xfe[Gen\0\0zoom\x01=\n\n[[", 24) << 100;
+        static const char damaged[] = "\xff\xfe[Gen\0\0zoom\x01=\n\n[["; // with its NULs
+        QTest::newRow("damaged") << QByteArray(damaged, sizeof damaged - 1) << 100;
         QTest::newRow("empty") << QByteArray() << 100;
         QTest::newRow("a folder in its place") << QByteArray() << 100;
     }
