@@ -10,67 +10,8 @@
 set -uo pipefail
 game="$1"
 setup_deps="$2"
-source "$(dirname "$0")/desktop_test_lib.sh"
-need_packages "$setup_deps" "Orca and its speech packages" orca speech-dispatcher espeak-ng xvfb dbus-x11 at-spi2-core xdotool
+source "$(dirname "$0")/orca_desktop_lib.sh"
 
-scratch="$(mktemp -d)"
-chmod 700 "$scratch"
-pids=()
-cleanup() {
-  for ((k = ${#pids[@]} - 1; k >= 0; k--)); do kill "${pids[k]}" 2>/dev/null; done
-  for pid in "${pids[@]}"; do
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; tick; done
-    kill -9 "$pid" 2>/dev/null
-  done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "${ORCA_TEST_KEEP:-}" ] && rm -rf "$ORCA_TEST_KEEP" && cp -r "$scratch" "$ORCA_TEST_KEEP"
-  echo "--- what Orca said:" >&2
-  grep -a 'SPEECH OUTPUT' "$scratch/orca.log" >&2 2>/dev/null
-  exit 1
-}
-
-export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/config"
-export XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$scratch/orca-settings"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY
-
-start_xvfb "$scratch/xvfb.log"
-
-# A session bus and an accessibility bus of our own, with accessibility switched on.
-read -r address pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
-[ -n "$pid" ] || fail "no session bus"
-pids+=("$pid")
-export DBUS_SESSION_BUS_ADDRESS="$address"
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$scratch/atspi.log" 2>&1 &
-atspi=$!
-pids+=("$atspi")
-for _ in $(seq 100); do
-  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null 2>&1 && break
-  tick
-done
-
-# Speech with no sound card: espeak-ng into ALSA's null device.
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
-cp -r /etc/speech-dispatcher/. "$XDG_CONFIG_HOME/speech-dispatcher/"
-sed -i -e '/^ *AudioOutputMethod/d' -e '/^ *AudioALSADevice/d' -e '/^ *DefaultModule/d' \
-  "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\nDefaultModule espeak-ng\n' \
-  >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-
-# Orca, writing every utterance to its debug file a line at a time.
-sed 's/open(args.debug_file, .w.)/open(args.debug_file, "w", buffering=1)/' /usr/bin/orca >"$scratch/orca"
-: >"$scratch/orca.log"
-/usr/bin/python3 "$scratch/orca" --debug-file="$scratch/orca.log" -u "$scratch/orca-settings" >"$scratch/orca.out" 2>&1 &
-pids+=($!)
-
-said() { grep -a 'SPEECH OUTPUT' "$scratch/orca.log" | tail -n +"$((mark + 1))"; }
-mark=0
 # Waits until Orca has said the text since the last key, for up to 20 seconds.
 hear() {
   for _ in $(seq 200); do
