@@ -96,14 +96,16 @@ void setUpApplication(const char *name, const char *version)
     state::setProgramEnd([] { End(); }); // Quit in the game state closes the screens first
     QApplication::setStyle(new GameStyle(QApplication::style()->name())); // the desktop's or user's style
     // The game names two Windows fonts: use the installed look-alikes where there are some,
-    // and where there are none the narrow face rather than a monospace one.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("DejaVu Sans"), builtInNarrowFamily()});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                                QStringLiteral("DejaVu Serif"), builtInNarrowFamily()});
-    QFont font(narrowFamily());
+    // and where there are none the narrow face rather than a monospace one. The built-in face
+    // is read only where the system lacks the narrow one: reading it costs start-up time.
+    const QString narrow = narrowFamily();
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans"), narrow});
+    QFont::insertSubstitutions(
+        QStringLiteral("Times New Roman"),
+        {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("DejaVu Serif"), narrow});
+    QFont font(narrow);
     font.setPointSizeF(8);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
