@@ -4,7 +4,7 @@
 # Sourced by the screen-reader tests: a private desktop (Xvfb, a session bus, the
 # accessibility bus switched on), speech into ALSA's null device, and Orca writing what it
 # says into $scratch/orca.log; fail shows what Orca said. Everything is stopped by its own
-# process id when the test ends.
+# process id when the test ends. Then key sends keys and waits to hear what Orca must say.
 source "$(dirname "$0")/desktop_test_lib.sh"
 need_packages "$setup_deps" "Orca and its speech packages" orca speech-dispatcher espeak-ng xvfb dbus-x11 at-spi2-core xdotool
 
@@ -66,3 +66,32 @@ pids+=($!)
 
 said() { grep -a 'SPEECH OUTPUT' "$scratch/orca.log" | tail -n +"$((mark + 1))"; }
 mark=0
+
+# Whether Orca has said the text since the last key; "A|B" is either (Orca 43 says "Story push
+# button.", Orca 48 "Story button.").
+has_said() {
+  local texts text
+  IFS='|' read -ra texts <<<"$1"
+  for text in "${texts[@]}"; do
+    said | grep -qF -- "$text" && return 0
+  done
+  return 1
+}
+# Waits until Orca has said the text since the last key, for up to 20 seconds.
+hear() {
+  for _ in $(seq 200); do
+    has_said "$1" && return 0
+    tick
+  done
+  fail "Orca did not say '$1' after $2"
+}
+key() { # the keys, then what Orca must say about them
+  mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
+  xdotool key --clearmodifiers "$1"
+  shift
+  local heard
+  for heard in "$@"; do hear "$heard" "the key"; done
+}
+
+for _ in $(seq 200); do grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" && break; tick; done
+grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" || fail "Orca did not start speaking"

@@ -12,34 +12,6 @@ setup_deps="$2"
 game_options=("${@:3}")
 source "$(dirname "$0")/orca_desktop_lib.sh"
 
-# Whether Orca has said the text since the last key; "A|B" is either (Orca 43 says "Story push
-# button.", Orca 48 "Story button.").
-has_said() {
-  local texts text
-  IFS='|' read -ra texts <<<"$1"
-  for text in "${texts[@]}"; do
-    said | grep -qF -- "$text" && return 0
-  done
-  return 1
-}
-# Waits until Orca has said the text since the last key, for up to 20 seconds.
-hear() {
-  for _ in $(seq 200); do
-    has_said "$1" && return 0
-    tick
-  done
-  fail "Orca did not say '$1' after $2"
-}
-key() { # the keys, then what Orca must say about them
-  mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
-  xdotool key --clearmodifiers "$1"
-  shift
-  local heard
-  for heard in "$@"; do hear "$heard" "the key"; done
-}
-
-for _ in $(seq 200); do grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" && break; tick; done
-grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" || fail "Orca did not start speaking"
 
 mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
 (cd "$scratch/data" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$game" "${game_options[@]}") >"$scratch/game.log" 2>&1 &

@@ -12,24 +12,6 @@ game="$1"
 setup_deps="$2"
 source "$(dirname "$0")/orca_desktop_lib.sh"
 
-# Waits until Orca has said the text since the last key, for up to 20 seconds.
-hear() {
-  for _ in $(seq 200); do
-    said | grep -qF -- "$1" && return 0
-    tick
-  done
-  fail "Orca did not say '$1' after $2"
-}
-key() { # the keys, then what Orca must say about them
-  mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
-  xdotool key --clearmodifiers "$1"
-  shift
-  local heard
-  for heard in "$@"; do hear "$heard" "the key"; done
-}
-
-for _ in $(seq 200); do grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" && break; tick; done
-grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" || fail "Orca did not start speaking"
 
 # What Orca has said since the last key, and how often it said a text in the whole game.
 said_count() { grep -a 'SPEECH OUTPUT' "$scratch/orca.log" | grep -cF -- "$1"; }
