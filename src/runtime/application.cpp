@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -64,9 +63,10 @@ QString builtInNarrowFamily()
 }
 
 // Whether the font database has this family itself, not a stand-in that fontconfig chose.
+// Asked of the list of families: asking a QFontInfo would load a font at a size never drawn.
 bool installed(const QString &family)
 {
-    return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
 } // namespace
