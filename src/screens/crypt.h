@@ -5,7 +5,6 @@
 #pragma once
 
 #include "screens/wildplace.h"
-#include "state/statvalue.h"
 
 class Crypt : public WildPlace<Crypt>
 {
@@ -21,10 +20,4 @@ public:
     void SearchButton_Click();
     void OpenButton_Click();
     void LichButton_Click();
-
-private:
-    StatValue CoffinRoll;
-    StatValue TrapLoss;
-    StatValue SearchRoll;
-    StatValue FoundAmount;
 };

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "screens/wildplace.h"
-#include "state/statvalue.h"
 
 class Mountain : public WildPlace<Mountain>
 {
@@ -21,8 +20,4 @@ public:
     void SearchButton_Click();
     void MineButton_Click();
     void DragonButton_Click();
-
-private:
-    StatValue MineRoll;
-    StatValue SearchRoll;
 };

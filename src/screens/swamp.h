@@ -5,7 +5,6 @@
 #pragma once
 
 #include "screens/wildplace.h"
-#include "state/statvalue.h"
 
 class Swamp : public WildPlace<Swamp>
 {
@@ -24,8 +23,4 @@ public:
     void Search_Click();
     void ToadButton_Click();
     void LevelLabel_Click();
-
-private:
-    StatValue DrinkRoll;
-    StatValue SearchRoll;
 };
