@@ -83,6 +83,9 @@ QStringList statLines(StatsScreen &screen);
 // The screens loaded now, wild places first, marked " (hidden)" when loaded but not shown.
 QStringList loadedScreens();
 
+// From the Town through the chooser to the named wild place, as a player goes.
+void travelTo(const QString &place);
+
 // A real mouse click on a control, the way a player makes one: through its window, so a
 // screen under a modal one does not get it.
 void click(QAbstractButton *button);

@@ -45,14 +45,6 @@ void visitInn()
     click(Form<Town>()->InnButton);
 }
 
-// From the Town through the chooser to a wild place.
-void travelTo(const char *place)
-{
-    click(Form<Town>()->LeaveButton);
-    click(Form<Where>()->findChild<QRadioButton *>(QString::fromLatin1(place) + "Option"));
-    click(Form<Where>()->GoButton);
-}
-
 // Back from a wild place to the Town: Leave, then Go with the Town preselected.
 void backToTown(QPushButton *leave)
 {

@@ -267,9 +267,8 @@ private slots:
     {
         QFETCH(QString, place);
         QFETCH(QString, how);
-        Form<Where>().Show();
-        click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
-        click(Form<Where>()->GoButton);
+        Form<Town>().Show();
+        travelTo(place);
         StatsScreen *screen = &wildPlace(place).instance();
         QCOMPARE(statLines(*screen), QStringList({"Level: 1", "Health: 10/10", "Gold: 100"}));
         if (how == "Leave")
@@ -343,9 +342,7 @@ private slots:
         QVERIFY(hidden != before);
 
         // Where then shows that screen.
-        click(Form<Town>()->LeaveButton);
-        click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
-        click(Form<Where>()->GoButton);
+        travelTo(place);
         QCOMPARE(loadedScreens(), QStringList{place});
         QVERIFY(runtime::isShown(hidden));
         QCOMPARE(statLines(*hidden).last(), gold);
@@ -404,9 +401,7 @@ private slots:
         WeaponDamage = 1000;
         Form<Town>().Show();
         for (const WildPlaceCase &place : wildPlaces()) {
-            click(Form<Town>()->LeaveButton);
-            click(Form<Where>()->findChild<QRadioButton *>(QLatin1String(place.name) + "Option"));
-            click(Form<Where>()->GoButton);
+            travelTo(QLatin1String(place.name));
             state::injectDraws({0.5f, 0.5f});
             duringModal("CombatForm", [](runtime::Screen &) { click(Form<CombatForm>()->AttackButton); });
             click(place.bossButton());
