@@ -32,8 +32,7 @@ CombatForm::CombatForm() : StatsScreen("CombatForm", tr("Encounter"), 4155, 1830
     MonHit = label("MonHit", "", {2160, 240, 1815, 255}, Happenings);
     setDefaultButton(AttackButton);
     setCancelButton(RunButton);
-    setTabOrder({StatsFrame, LevelLabel, HealthLabel, GoldLabel, MonLabel, AttackButton, RunButton, Happenings, CharHit,
-                 MonHit});
+    setTabOrder({AttackButton, RunButton});
 
     onClick(AttackButton, [this] { AttackButton_Click(); });
     onClick(RunButton, [this] { RunButton_Click(); });

@@ -28,7 +28,7 @@ Crypt::Crypt() : WildPlace("Crypt", tr("Crypt"), 4065, 1215, 0, 0)
     LeaveButton = button("LeaveButton", tr("&Leave"), {1560, 720, 1095, 375});
     setDefaultButton(SearchButton);
     setCancelButton(LeaveButton);
-    setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, LeaveButton, SearchButton, OpenButton, LichButton});
+    setTabOrder({LeaveButton, SearchButton, OpenButton, LichButton});
 
     onClick(SearchButton, [this] { SearchButton_Click(); });
     onClick(OpenButton, [this] { OpenButton_Click(); });

@@ -23,7 +23,7 @@ GameOver::GameOver() : Screen("GameOver", tr("Game Over"), 3180, 990)
     Quit = button("Quit", tr("&Quit"), {2280, 480, 855, 375});
     setDefaultButton(Restore);
     setCancelButton(Quit);
-    setTabOrder({Label1, Restore, RestartButton, Quit});
+    setTabOrder({Restore, RestartButton, Quit});
 
     onClick(Quit, [this] { Quit_Click(); });
     onClick(RestartButton, [this] { RestartButton_Click(); });

@@ -74,8 +74,7 @@ Inn::Inn() : StatsScreen("Inn", tr("Inn"), 2985, 2625, 0, 0)
     GoHomeButton = button("GoHomeButton", tr("Go &Home"), {1560, 2160, 1335, 375});
     GoHomeButton->setEnabled(false);
     setDefaultButton(OkButton);
-    setTabOrder({StatsFrame, GoldLabel, LevelLabel, HealthLabel, RestFrame, CostLabel, YesOption, NoOption, QuestFrame,
-                 DragonLabel, LichLabel, ToadLabel, OkButton, GoHomeButton});
+    setTabOrder({YesOption, NoOption, OkButton, GoHomeButton});
 
     onClick(OkButton, [this] { OkButton_Click(); });
     onClick(GoHomeButton, [this] { GoHomeButton_Click(); });

@@ -27,7 +27,7 @@ Mountain::Mountain() : WildPlace("Mountain", tr("Mountain"), 4170, 1185, 0, 0)
     SearchButton = button("SearchButton", tr("&Search"), {1560, 120, 1095, 375});
     setDefaultButton(SearchButton);
     setCancelButton(LeaveButton);
-    setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, SearchButton, LeaveButton, DragonButton, MineButton});
+    setTabOrder({SearchButton, LeaveButton, DragonButton, MineButton});
 
     onClick(SearchButton, [this] { SearchButton_Click(); });
     onClick(MineButton, [this] { MineButton_Click(); });

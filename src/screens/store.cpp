@@ -30,8 +30,7 @@ Store::Store() : Screen("Store", tr("Store"), 3195, 1680)
     Cost = frame("Cost", tr("Cost"), {1560, 960, 1575, 615});
     CostLabel = label("CostLabel", "0", {120, 240, 1335, 255}, Cost);
     OkButton = button("OkButton", tr("&Ok"), {120, 1200, 1335, 375});
-    setTabOrder(
-        {StatsFrame, WeaponLabel, ArmorLabel, GoldLabel, Upgrade, ArmorCheck, WeaponCheck, Cost, CostLabel, OkButton});
+    setTabOrder({ArmorCheck, WeaponCheck, OkButton});
 
     onToggle(ArmorCheck, [this] { ArmorCheck_Click(); });
     onToggle(WeaponCheck, [this] { WeaponCheck_Click(); });

@@ -33,8 +33,7 @@ Swamp::Swamp() : WildPlace("Swamp", tr("Swamp"), 4680, 1710, 0, 0)
     DescPool->setSizing(runtime::CaptionLabel::Sizing::AutoHeight);
     setDefaultButton(Search);
     setCancelButton(LeaveButton);
-    setTabOrder({StatsFrame, GoldLabel, LevelLabel, HealthLabel, PoolFrame, DescPool, DrinkButton, Search, LeaveButton,
-                 ToadButton});
+    setTabOrder({DrinkButton, Search, LeaveButton, ToadButton});
 
     onClick(DrinkButton, [this] { DrinkButton_Click(); });
     onClick(Search, [this] { Search_Click(); });

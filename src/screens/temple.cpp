@@ -34,8 +34,7 @@ Temple::Temple() : StatsScreen("Temple", tr("Temple"), 2985, 2115, 0, 0)
     //: A button: the player trains for the next level.
     TrainButton = button("TrainButton", tr("&Train"), {1680, 1680, 1095, 375});
     setCancelButton(LeaveButton);
-    setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, ExperienceFrame, SaveButton, LoadButton, TrainButton,
-                 LeaveButton, ExpLabel, Label, NextLabel});
+    setTabOrder({SaveButton, LoadButton, TrainButton, LeaveButton});
 
     onClick(LeaveButton, [this] { LeaveButton_Click(); });
     onClick(LoadButton, [this] { LoadButton_Click(); });

@@ -32,7 +32,7 @@ TitleScreen::TitleScreen() : Screen("Title", "Morvath", 4035, 1500)
     mnuHelp = menu("mnuHelp", tr("&Help"));
     //: The Help menu's item: opens the credits.
     mnuHelpAbout = menuItem(mnuHelp, "mnuHelpAbout", tr("&About..."));
-    setTabOrder({Title, NewButton, LoadButton, StoryButton});
+    setTabOrder({NewButton, LoadButton, StoryButton});
 
     onClick(NewButton, [this] { NewButton_Click(); });
     onClick(LoadButton, [this] { LoadButton_Click(); });

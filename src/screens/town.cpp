@@ -26,7 +26,7 @@ Town::Town() : StatsScreen("Town", tr("Town"), 4155, 1350, 120, 120)
     mnuFile = menu("mnuFile", tr("&File"));
     //: The File menu's item: end the program (nothing is saved).
     mnuFileQuit = menuItem(mnuFile, "mnuFileQuit", tr("&Quit"));
-    setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, InnButton, TempleButton, StoreButton, LeaveButton});
+    setTabOrder({InnButton, TempleButton, StoreButton, LeaveButton});
 
     onClick(StoreButton, [this] { StoreButton_Click(); });
     onClick(TempleButton, [this] { TempleButton_Click(); });
