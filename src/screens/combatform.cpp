@@ -63,7 +63,7 @@ void CombatForm::AttackButton_Click()
         //: The player's attack this round did not hit the monster.
         PlayersResult = tr("You miss.");
         CharHit->setCaption(PlayersResult);
-        Form<CombatForm>()->MonAttack();
+        MonAttack();
         sayTheRound();
         return;
     }
@@ -81,7 +81,7 @@ void CombatForm::AttackButton_Click()
     //: The player's attack this round hit the monster.
     PlayersResult = tr("You hit.");
     CharHit->setCaption(PlayersResult);
-    Form<CombatForm>()->MonAttack();
+    MonAttack();
     sayTheRound();
 }
 
@@ -97,7 +97,7 @@ void CombatForm::RunButton_Click()
     //: The player tried to run away this round and could not.
     PlayersResult = tr("You fail to run.");
     CharHit->setCaption(PlayersResult);
-    Form<CombatForm>()->MonAttack();
+    MonAttack();
     sayTheRound();
 }
 
