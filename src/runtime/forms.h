@@ -81,10 +81,10 @@ ImplicitForm<T> &Form()
     return form;
 }
 
-// A move between screens: show screen Next, then unload screen Left, so one screen stays open.
-template <class Next, class Left>
-void moveTo()
+// A move between screens: show screen Next, then unload the screen left, so one screen stays open.
+template <class Next>
+void moveTo(runtime::Screen &left)
 {
     Form<Next>().Show();
-    Form<Left>().Unload();
+    runtime::unload(&left);
 }

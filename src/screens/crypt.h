@@ -6,7 +6,7 @@
 
 #include "screens/wildplace.h"
 
-class Crypt : public WildPlace<Crypt>
+class Crypt : public WildPlace
 {
     Q_DECLARE_TR_FUNCTIONS(Crypt)
 

@@ -59,5 +59,5 @@ void GameOver::backToTown()
     } else {
         Form<GameOver>().Unload();
     }
-    moveTo<Town, GameOver>();
+    moveTo<Town>(*this);
 }

@@ -115,7 +115,7 @@ void Inn::OkButton_Click()
             return;
         }
     }
-    moveTo<Town, Inn>();
+    moveTo<Town>(*this);
     if (rests) // heard over the Town
         //: Said aloud after a night at the Inn: %1 is the health now (the most there can be), %2 the gold left.
         runtime::announce(tr("You rest for the night. Health: %1. Gold: %2.").arg(Health.toText(), Gold.toText()));

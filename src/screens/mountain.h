@@ -6,7 +6,7 @@
 
 #include "screens/wildplace.h"
 
-class Mountain : public WildPlace<Mountain>
+class Mountain : public WildPlace
 {
     Q_DECLARE_TR_FUNCTIONS(Mountain)
 

@@ -105,11 +105,11 @@ void Store::OkButton_Click()
         Gold = Gold - Price;
     } else {
         runtime::MsgBox(tr("You don't have enough Gold!"));
-        moveTo<Town, Store>();
+        moveTo<Town>(*this);
         return;
     }
     const QString bought = purchaseReport();
-    moveTo<Town, Store>();
+    moveTo<Town>(*this);
     if (!bought.isEmpty())
         runtime::announce(bought); // heard over the Town, where the Store leads
 }

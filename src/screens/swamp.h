@@ -6,7 +6,7 @@
 
 #include "screens/wildplace.h"
 
-class Swamp : public WildPlace<Swamp>
+class Swamp : public WildPlace
 {
     Q_DECLARE_TR_FUNCTIONS(Swamp)
 

@@ -84,5 +84,5 @@ void Temple::SaveButton_Click()
 
 void Temple::LeaveButton_Click()
 {
-    moveTo<Town, Temple>();
+    moveTo<Town>(*this);
 }

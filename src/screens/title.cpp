@@ -44,14 +44,14 @@ TitleScreen::TitleScreen() : Screen("Title", "Morvath", 4035, 1500)
 void TitleScreen::NewButton_Click()
 {
     ThisPublic::NewGame();
-    moveTo<Town, TitleScreen>();
+    moveTo<Town>(*this);
 }
 
 void TitleScreen::LoadButton_Click()
 {
     if (!LoadOrExplain())
         return;
-    moveTo<Town, TitleScreen>();
+    moveTo<Town>(*this);
 }
 
 void TitleScreen::StoryButton_Click()

@@ -42,22 +42,22 @@ void Town::RefreshFrom()
 
 void Town::StoreButton_Click()
 {
-    moveTo<Store, Town>();
+    moveTo<Store>(*this);
 }
 
 void Town::TempleButton_Click()
 {
-    moveTo<Temple, Town>();
+    moveTo<Temple>(*this);
 }
 
 void Town::InnButton_Click()
 {
-    moveTo<Inn, Town>();
+    moveTo<Inn>(*this);
 }
 
 void Town::LeaveButton_Click()
 {
-    moveTo<Where, Town>();
+    moveTo<Where>(*this);
 }
 
 void Town::mnuFileQuit_Click()

@@ -12,7 +12,6 @@
 #include "screens/where.h"
 #include "state/statvalue.h"
 
-template <class Place>
 class WildPlace : public StatsScreen
 {
 public:
@@ -23,7 +22,7 @@ public:
     void RefreshForm() { showStats(); }
 
     void Form_Activate() override { RefreshForm(); }
-    void LeaveButton_Click() { moveTo<Where, Place>(); }
+    void LeaveButton_Click() { moveTo<Where>(*this); }
 
 protected:
     // Fills the current-monster record and fights it on the encounter screen.
