@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using runtime::Form;
+
 class GameTest : public StateTest
 {
     Q_OBJECT

@@ -9,6 +9,8 @@
 
 #include <QFont>
 
+using runtime::Form;
+
 //: The credits' title. The game mocks itself throughout the credits.
 About::About() : Screen("About", tr("About this really bad game..."), 3720, 3570)
 {

@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 
+using runtime::Form;
+
 namespace ThisPublic {
 
 void CheckDeath()

@@ -12,6 +12,9 @@
 #include "screens/town.h"
 #include "state/thispublic.h"
 
+using runtime::Form;
+using runtime::moveTo;
+
 GameOver::GameOver() : Screen("GameOver", tr("Game Over"), 3180, 990)
 {
     Label1 = label("Label1", tr("You have died and your quest is a failure."), {120, 120, 3015, 255});

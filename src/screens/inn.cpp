@@ -12,6 +12,8 @@
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using runtime::Form;
+using runtime::moveTo;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using runtime::Form;
 using state::Int;
 using state::Rnd;
 

@@ -12,6 +12,7 @@
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using runtime::moveTo;
 
 Store::Store() : Screen("Store", tr("Store"), 3195, 1680)
 {

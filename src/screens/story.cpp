@@ -6,6 +6,8 @@
 
 #include "runtime/forms.h"
 
+using runtime::Form;
+
 StoryScreen::StoryScreen() : Screen("Story", tr("Story"), 4710, 1860)
 {
     Story = label("Story",

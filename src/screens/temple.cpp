@@ -14,6 +14,7 @@
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using runtime::moveTo;
 using state::Int;
 using state::Rnd;
 

@@ -13,6 +13,9 @@
 
 #include <QFont>
 
+using runtime::Form;
+using runtime::moveTo;
+
 TitleScreen::TitleScreen() : Screen("Title", "Morvath", 4035, 1500)
 {
     Title = label("Title", "Morvath", {120, 120, 3735, 675});

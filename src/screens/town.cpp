@@ -11,6 +11,8 @@
 #include "screens/where.h"
 #include "state/thispublic.h"
 
+using runtime::moveTo;
+
 Town::Town() : StatsScreen("Town", tr("Town"), 4155, 1350, 120, 120)
 {
     //: A button: go to the shop that sells better weapons and armor. Not "Load" (the Temple's).
