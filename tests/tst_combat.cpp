@@ -298,11 +298,12 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("choice");
         QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("gold"); // the Town's line after it
         for (const char *place : {"Crypt", "Swamp", "Mountain"}) {
-            QTest::addRow("%s, Restart", place) << place << "Restart" << false;
-            QTest::addRow("%s, Restore", place) << place << "Restore" << true;
+            QTest::addRow("%s, Restart", place) << place << "Restart" << false << "Gold: 100";
+            QTest::addRow("%s, Restore", place) << place << "Restore" << true << "Gold: 777";
         }
-        QTest::newRow("Crypt, Restore with no save, then Restart") << "Crypt" << "Restore" << false;
+        QTest::newRow("Crypt, Restore with no save, then Restart") << "Crypt" << "Restore" << false << "Gold: 100";
     }
     // clang-format on
 
@@ -311,6 +312,7 @@ private slots:
         QFETCH(QString, place);
         QFETCH(QString, choice);
         QFETCH(bool, saved);
+        QFETCH(QString, gold);
         NewGame();
         if (saved) {
             Gold = 777;
@@ -347,7 +349,7 @@ private slots:
         QCOMPARE(modalsLeft(), 0);
         QCOMPARE(loadedScreens(), QStringList{"Town"});
         QVERIFY(Form<Town>().Visible());
-        QCOMPARE(Form<Town>()->GoldLabel->text(), saved ? QStringLiteral("Gold: 777") : QStringLiteral("Gold: 100"));
+        QCOMPARE(Form<Town>()->GoldLabel->text(), gold);
         QCOMPARE_STAT(MonName, StatValue("Orc")); // the monster fields keep the last monster
     }
 

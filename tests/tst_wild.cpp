@@ -299,19 +299,24 @@ private slots:
         QVERIFY(swamp.DescPool->geometry().bottom() < swamp.PoolFrame->height());
     }
 
+    // clang-format off
     void deathOutsideAFight_data()
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("choice");
-        for (const char *place : {"Crypt", "Swamp"})
-            for (const char *choice : {"Restart", "Restore"})
-                QTest::addRow("%s, %s", place, choice) << place << choice;
+        QTest::addColumn<QString>("gold"); // the Town's line after it
+        for (const char *place : {"Crypt", "Swamp"}) {
+            QTest::addRow("%s, Restart", place) << place << "Restart" << "Gold: 100";
+            QTest::addRow("%s, Restore", place) << place << "Restore" << "Gold: 555";
+        }
     }
+    // clang-format on
 
     void deathOutsideAFight()
     {
         QFETCH(QString, place);
         QFETCH(QString, choice);
+        QFETCH(QString, gold);
         Gold = 555;
         QVERIFY(SaveGame());
         NewGame();
@@ -336,7 +341,6 @@ private slots:
         QCOMPARE(messages.value(1), QStringLiteral("You have died."));
         // The refresh after the death has loaded a fresh place, hidden.
         QCOMPARE(loadedScreens(), QStringList({place + " (hidden)", "Town"}));
-        const QString gold = choice == "Restart" ? "Gold: 100" : "Gold: 555";
         QCOMPARE(Form<Town>()->GoldLabel->text(), gold);
         StatsScreen *hidden = &wildPlace(place).instance();
         QVERIFY(hidden != before);
