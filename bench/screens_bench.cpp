@@ -27,6 +27,7 @@
 #include <vector>
 
 using namespace ThisPublic;
+using runtime::Form;
 
 namespace {
 

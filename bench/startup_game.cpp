@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     runtime::setUpApplication(version::ProductName, version::Version);
     runtime::restoreZoom();
     runtime::useTheDesktopsLanguage();
-    new FirstPaintProbe(&Form<TitleScreen>().get());
-    Form<TitleScreen>().Show();
+    new FirstPaintProbe(&runtime::Form<TitleScreen>().get());
+    runtime::Form<TitleScreen>().Show();
     return app.exec();
 }

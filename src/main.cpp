@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     runtime::setUpApplication(version::ProductName, version::Version);
     runtime::restoreZoom();
     runtime::useTheDesktopsLanguage();
-    Form<TitleScreen>().Show();
+    runtime::Form<TitleScreen>().Show();
     ExplainWhenSavingCannotWork();
     return app.exec();
 }

@@ -54,6 +54,6 @@ int main(int argc, char *argv[])
         prepareTheWholeGame();
     else
         state::injectDraws({0.75f, 0.0f, 0.0f, 0.0f, 0.99f, 0.5f, 0.99f, 0.0f});
-    Form<TitleScreen>().Show();
+    runtime::Form<TitleScreen>().Show();
     return app.exec();
 }

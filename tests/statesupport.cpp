@@ -17,6 +17,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+const std::array<StatValue *, savefile::RecordCount> &savedFields()
+{
+    using namespace ThisPublic;
+    static const std::array<StatValue *, savefile::RecordCount> fields
+        = {&ArmorClass,   &Thac0, &MaxHealth,  &Experience, &Health,  &Gold,
+           &WeaponDamage, &Level, &DragonDead, &LichDead,   &ToadDead};
+    return fields;
+}
+
+savefile::Fields savedValues()
+{
+    savefile::Fields values;
+    for (std::size_t record = 0; record < values.size(); ++record)
+        values[record] = *savedFields()[record];
+    return values;
+}
+
 void StateTest::init()
 {
     // A warning nobody expected (QTest::ignoreMessage says which are) fails the test. The

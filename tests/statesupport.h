@@ -6,12 +6,14 @@
 // with the draws and the game module as at program start.
 #pragma once
 
+#include "state/savefile.h"
 #include "state/statvalue.h"
 
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +63,12 @@ protected:
 private:
     QString previousDirectory_;
 };
+
+// The game's saved fields in the order of the save file's records, first to last: written
+// out here, not taken from the game, so that a test sees a record out of its place.
+const std::array<StatValue *, savefile::RecordCount> &savedFields();
+// What they hold now, as the save file's encoder takes them.
+savefile::Fields savedValues();
 
 // Runs step in a child process and gives back what it returned, or nothing when it had not
 // returned within the time limit (the child is then killed): a step that hangs fails its

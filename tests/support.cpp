@@ -15,6 +15,8 @@
 #include "screens/mountain.h"
 #include "screens/registry.h"
 #include "screens/swamp.h"
+#include "screens/town.h"
+#include "screens/where.h"
 #include "version.h"
 
 #include <QApplication>
@@ -203,6 +205,13 @@ QStringList loadedScreens()
             loaded.insert(int(order.indexOf(screen->objectName())),
                           screen->objectName() + (runtime::isShown(screen) ? "" : " (hidden)"));
     return loaded.values();
+}
+
+void travelTo(const QString &place)
+{
+    click(Form<Town>()->LeaveButton);
+    click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
+    click(Form<Where>()->GoButton);
 }
 
 void click(QAbstractButton *button)

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using runtime::Form;
+
 class GameTest : public StateTest
 {
     Q_OBJECT
@@ -82,6 +84,9 @@ const WildPlaceCase &wildPlace(const QString &name);
 QStringList statLines(StatsScreen &screen);
 // The screens loaded now, wild places first, marked " (hidden)" when loaded but not shown.
 QStringList loadedScreens();
+
+// From the Town through the chooser to the named wild place, as a player goes.
+void travelTo(const QString &place);
 
 // A real mouse click on a control, the way a player makes one: through its window, so a
 // screen under a modal one does not get it.

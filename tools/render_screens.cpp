@@ -64,7 +64,7 @@ void renderMidFight(const ScreenEntry &screen)
     state::injectDraws({0.6f, 0.72f, 0.6f, 0.37f, 0.9f});
     screen.prepare();
     screen.show();
-    Form<CombatForm>()->AttackButton->click();
+    runtime::Form<CombatForm>()->AttackButton->click();
     save(screen.instance(), screen.shot);
     screen.unload();
 }
