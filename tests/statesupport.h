@@ -59,6 +59,10 @@ protected:
     std::unique_ptr<QTemporaryDir> directory;
 
 private:
+    // A test that ends the program fails by name, and the handler that ended it returns: the
+    // end is the last thing each such handler does.
+    static void failOnProgramEnd();
+
     QString previousDirectory_;
 };
 

@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // What every test of the screens needs besides the game state's: headless screens, messages
-// recorded, modal screens driven from a script, End observed, and no screen left after.
+// recorded, modal screens driven from a script, and no screen left after.
 #pragma once
 
 #include "runtime/forms.h"
-#include "runtime/program.h"
 #include "runtime/screen.h"
 #include "screens/statsframe.h"
 #include "statesupport.h"
@@ -42,9 +41,9 @@ private:
     QList<QPair<QString, std::function<void(runtime::Screen &)>>> modalActions_;
 };
 
-// How a scenario that should end the program went, run in a child process where End
-// really ends it: whether End was reached, the exit status, and how many screens were
-// still loaded after End had closed them. Needs the offscreen platform: an X connection
+// How a scenario that should end the program went, run in a child process where the end
+// really ends it: whether the end was reached, the exit status, and how many screens were
+// still loaded after the end had closed them. Needs the offscreen platform: an X connection
 // does not survive fork.
 struct Ending {
     bool reachedEnd = false;

@@ -8,7 +8,9 @@
 #include "runtime/application.h"
 
 #include "runtime/messagebox.h"
+#include "runtime/program.h"
 #include "runtime/titlebar.h"
+#include "state/testing.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -420,13 +422,30 @@ private slots:
         QVERIFY_ENDS_THE_PROGRAM(click(Form<A>()->First));
     }
 
+    // Under a test the end is intercepted: every screen closes, the test that did not expect it
+    // fails, and the handler goes on to its own end, nothing thrown through Qt.
+    void anUnexpectedEndFailsTheTestAndTheHandlerReturns()
+    {
+        Form<A>().Show();
+        Form<B>().Show();
+        bool handlerReturned = false;
+        Form<A>()->onFirst = [&] {
+            runtime::End();
+            handlerReturned = true;
+        };
+        QEXPECT_FAIL("", "this test ends the program where it does not expect to", Continue);
+        Form<A>()->First->click();
+        QVERIFY(handlerReturned);
+        QCOMPARE(runtime::loadedScreenCount(), 0);
+    }
+
     void endLeavesTheProcessWithStatusZero()
     {
         Form<A>().Show();
         std::fflush(nullptr);
         const pid_t child = ::fork();
         if (child == 0) {
-            runtime::setEndHook(nullptr);
+            state::interceptProgramEnd(nullptr);
             runtime::End();
             ::_exit(3); // never reached
         }
