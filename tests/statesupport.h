@@ -7,6 +7,7 @@
 #pragma once
 
 #include "state/statvalue.h"
+#include "state/testing.h"
 
 #include <QObject>
 #include <QTemporaryDir>

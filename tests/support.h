@@ -7,6 +7,7 @@
 
 #include "runtime/forms.h"
 #include "runtime/screen.h"
+#include "runtime/testing.h"
 #include "screens/statsframe.h"
 #include "statesupport.h"
 

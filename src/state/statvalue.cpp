@@ -6,6 +6,7 @@
 #include "state/statvalue.h"
 
 #include "state/numbertext.h"
+#include "state/testing.h"
 
 #include <QRegularExpression>
 

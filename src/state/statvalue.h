@@ -68,6 +68,3 @@ private:
     double number_ = 0; // holds every numeric kind exactly
     QString text_;
 };
-
-// For test failure messages: "single 17".
-QString describe(const StatValue &value);

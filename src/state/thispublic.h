@@ -89,7 +89,4 @@ void SetSkeleton();
 void SetGoblin();
 void MarkBossKilled();
 
-// Every field back to empty, as at program start (for tests).
-void ClearAll();
-
 } // namespace ThisPublic
