@@ -88,6 +88,3 @@ private:
     bool switched_ = false;
     QString cannotWhy_;
 };
-
-// The main of a test of the game state: no display, no widgets.
-#define MORVATH_STATE_TEST_MAIN(TestClass) QTEST_GUILESS_MAIN(TestClass)

@@ -22,7 +22,8 @@ class GameTest : public StateTest
 
 public:
     GameTest();
-    // Before the application exists: headless unless the run names a platform.
+    // Called by QTEST_MAIN before the application exists: headless unless the run names a
+    // platform.
     static void initMain();
 
 protected slots:
@@ -91,7 +92,3 @@ void click(QAbstractButton *button);
 void burst(runtime::Screen &screen, const QList<Qt::Key> &keys);
 // A key typed into a screen, delivered to its focused control as the player's would be.
 void press(runtime::Screen &screen, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-
-// The main of a test of the screens, in Qt Test's own order: initMain, the application,
-// then the test object.
-#define MORVATH_TEST_MAIN(TestClass) QTEST_MAIN(TestClass)

@@ -451,5 +451,5 @@ private:
     }
 };
 
-MORVATH_TEST_MAIN(TestCombat)
+QTEST_MAIN(TestCombat)
 #include "tst_combat.moc"

@@ -424,5 +424,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestMonkey)
+QTEST_MAIN(TestMonkey)
 #include "tst_monkey.moc"

@@ -456,5 +456,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestRuntime)
+QTEST_MAIN(TestRuntime)
 #include "tst_runtime.moc"

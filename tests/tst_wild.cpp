@@ -472,5 +472,5 @@ private:
     }
 };
 
-MORVATH_TEST_MAIN(TestWild)
+QTEST_MAIN(TestWild)
 #include "tst_wild.moc"
