@@ -106,11 +106,6 @@ std::optional<StatValue> StatValue::fromText(const QString &text)
     return doubleValue(value);
 }
 
-bool StatValue::isNumeric() const
-{
-    return kind_ != StatKind::Text;
-}
-
 double StatValue::number() const
 {
     return number_;
