@@ -292,12 +292,16 @@ private slots:
             box = QApplication::activeModalWidget();
             QVERIFY(box);
             box->windowHandle()->setWindowState(Qt::WindowMinimized);
-            QTimer::singleShot(50, [&] {
-                QVERIFY(box);
+            // Brought back, the box is first taken down, then shown afresh in a new round of its
+            // loop, which starts once this returns: it is looked at there. Never taken down, it is
+            // looked at still minimized.
+            const bool takenDown = QTest::qWaitFor([&] { return !box->isVisible(); });
+            QTimer::singleShot(0, box, [&] {
                 cameBack = box->isVisible() && !(box->windowHandle()->windowStates() & Qt::WindowMinimized)
                     && QApplication::activeModalWidget() == box;
                 qobject_cast<QMessageBox *>(box.data())->button(QMessageBox::Ok)->click();
             });
+            QVERIFY2(takenDown, "the minimized box was not taken down to come back");
         });
         runtime::MsgBox("You are hit.");
         QVERIFY(cameBack);
