@@ -15,7 +15,6 @@
 #include "screens/mountain.h"
 #include "screens/registry.h"
 #include "screens/swamp.h"
-#include "state/testing.h"
 #include "version.h"
 
 #include <QApplication>
