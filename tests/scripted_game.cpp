@@ -5,12 +5,12 @@
 // search in the Crypt finds a Skeleton of health 1, the player misses and is hit for 1,
 // then kills it. The screen-reader and window-manager tests play it with real keys. --no-announcements turns
 // the spoken news off, to show that the test then fails. --whole-game plays to the ending (below).
-#include "runtime/announce.h"
 #include "runtime/application.h"
 #include "runtime/forms.h"
+#include "runtime/testing.h"
 #include "runtime/zoom.h"
 #include "screens/title.h"
-#include "state/rnd.h"
+#include "state/testing.h"
 #include "state/thispublic.h"
 #include "version.h"
 

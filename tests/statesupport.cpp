@@ -6,6 +6,7 @@
 
 #include "state/rnd.h"
 #include "state/savefile.h"
+#include "state/testing.h"
 #include "state/thispublic.h"
 
 #include <QDir>
@@ -47,6 +48,15 @@ void StateTest::init()
     state::resetDraws();
     ThisPublic::ClearAll();
     savefile::useCurrentFolder();
+    failOnProgramEnd();
+}
+
+void StateTest::failOnProgramEnd()
+{
+    state::interceptProgramEnd([] {
+        const QString function = QString::fromLatin1(QTest::currentTestFunction());
+        QTest::qFail(qPrintable(function + "() ended the program, which it does not expect"), __FILE__, __LINE__);
+    });
 }
 
 std::optional<int> withinTimeLimit(const std::function<int()> &step, int seconds)
@@ -79,6 +89,7 @@ void StateTest::cleanup()
     QDir::setCurrent(previousDirectory_);
     directory.reset();
     state::resetDraws();
+    failOnProgramEnd(); // in place of a test's own, and between tests: no end goes unseen
 }
 
 AsAPlayer::AsAPlayer()

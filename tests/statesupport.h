@@ -8,6 +8,7 @@
 
 #include "state/savefile.h"
 #include "state/statvalue.h"
+#include "state/testing.h"
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -61,6 +62,10 @@ protected:
     std::unique_ptr<QTemporaryDir> directory;
 
 private:
+    // A test that ends the program fails by name, and the handler that ended it returns: the
+    // end is the last thing each such handler does.
+    static void failOnProgramEnd();
+
     QString previousDirectory_;
 };
 
@@ -91,6 +96,3 @@ private:
     bool switched_ = false;
     QString cannotWhy_;
 };
-
-// The main of a test of the game state: no display, no widgets.
-#define MORVATH_STATE_TEST_MAIN(TestClass) QTEST_GUILESS_MAIN(TestClass)

@@ -332,5 +332,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestAccessibility)
+QTEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

@@ -456,5 +456,5 @@ private:
     }
 };
 
-MORVATH_TEST_MAIN(TestCombat)
+QTEST_MAIN(TestCombat)
 #include "tst_combat.moc"

@@ -169,5 +169,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestKeyboard)
+QTEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"

@@ -423,5 +423,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestMonkey)
+QTEST_MAIN(TestMonkey)
 #include "tst_monkey.moc"

@@ -501,5 +501,5 @@ private:
     // clang-format on
 };
 
-MORVATH_STATE_TEST_MAIN(TestSaveFile)
+QTEST_GUILESS_MAIN(TestSaveFile)
 #include "tst_savefile.moc"

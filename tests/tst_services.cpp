@@ -480,5 +480,5 @@ private:
     }
 };
 
-MORVATH_TEST_MAIN(TestServices)
+QTEST_MAIN(TestServices)
 #include "tst_services.moc"

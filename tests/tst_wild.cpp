@@ -476,5 +476,5 @@ private:
     }
 };
 
-MORVATH_TEST_MAIN(TestWild)
+QTEST_MAIN(TestWild)
 #include "tst_wild.moc"

@@ -10,11 +10,11 @@
 #include "runtime/application.h"
 #include "runtime/forms.h"
 #include "runtime/language.h"
-#include "runtime/messagebox.h"
+#include "runtime/testing.h"
 #include "runtime/zoom.h"
 #include "screens/combatform.h"
 #include "screens/registry.h"
-#include "state/rnd.h"
+#include "state/testing.h"
 #include "state/thispublic.h"
 #include "version.h"
 

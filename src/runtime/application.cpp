@@ -9,8 +9,8 @@
 // Morvath Narrow (data/fonts/), whose letters and lines take the same room.
 #include "runtime/application.h"
 
+#include "runtime/forms.h"
 #include "runtime/iconpixels.h"
-#include "runtime/program.h"
 #include "state/programend.h"
 
 #include <QApplication>
@@ -93,7 +93,7 @@ void setUpApplication(const char *name, const char *version)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
     QApplication::setWindowIcon(gameIcon());
     QApplication::setQuitOnLastWindowClosed(false);
-    state::setProgramEnd([] { End(); }); // Quit in the game state closes the screens first
+    state::setBeforeProgramEnd(unloadAll); // however the program ends, every screen closes first
     QApplication::setStyle(new GameStyle(QApplication::style()->name())); // the desktop's or user's style
     // The game names two Windows fonts: use the installed look-alikes where there are some,
     // and where there are none the narrow face rather than a monospace one. The built-in face

@@ -50,11 +50,6 @@ public:
     HandlerScope &operator=(const HandlerScope &) = delete;
 };
 
-// Test seam: called once each modal loop has started, with the screen it waits for.
-void setModalStartHook(std::function<void(Screen &)> hook);
-// Number of screens loaded now, shown or hidden.
-int loadedScreenCount();
-
 template <class T>
 class ImplicitForm : public FormSlot
 {
