@@ -127,6 +127,13 @@ QStringList allScreenNames()
     return names;
 }
 
+void addEveryScreenAsARow()
+{
+    QTest::addColumn<QString>("screen");
+    for (const QString &screen : allScreenNames())
+        QTest::newRow(qPrintable(screen)) << screen;
+}
+
 runtime::Screen &showScreen(const QString &name)
 {
     const ScreenEntry *screen = findScreen(name);

@@ -64,6 +64,8 @@ Ending runToTheEnd(const std::function<void()> &scenario);
         QCOMPARE(ending_.screensLeft, 0); \
     } while (false)
 
+// The data of a test run once on every screen: one column "screen", a row for each.
+void addEveryScreenAsARow();
 // The fourteen screens by name, and each shown as play would show it (the encounter
 // screen against an Orc).
 QStringList allScreenNames();

@@ -84,9 +84,7 @@ private slots:
 
     void everyControlIsNamedWithItsRoleAndState_data()
     {
-        QTest::addColumn<QString>("screen");
-        for (const QString &screen : allScreenNames())
-            QTest::newRow(qPrintable(screen)) << screen;
+        addEveryScreenAsARow();
     }
 
     void everyControlIsNamedWithItsRoleAndState()
@@ -205,9 +203,7 @@ private slots:
 
     void theHelpKeyListsTheKeysOnEveryScreen_data()
     {
-        QTest::addColumn<QString>("screen");
-        for (const QString &screen : allScreenNames())
-            QTest::newRow(qPrintable(screen)) << screen;
+        addEveryScreenAsARow();
     }
 
     void theHelpKeyListsTheKeysOnEveryScreen()

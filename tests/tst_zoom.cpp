@@ -116,9 +116,7 @@ private slots:
 
     void everyScreenFollowsAndComesBackPixelForPixel_data()
     {
-        QTest::addColumn<QString>("screen");
-        for (const QString &screen : allScreenNames())
-            QTest::newRow(qPrintable(screen)) << screen;
+        addEveryScreenAsARow();
     }
 
     void everyScreenFollowsAndComesBackPixelForPixel()
