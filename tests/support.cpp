@@ -8,14 +8,13 @@
 #include "runtime/titlebar.h"
 #include "runtime/zoom.h"
 
+#include "app/rungame.h"
 #include "runtime/announce.h"
-#include "runtime/application.h"
 #include "runtime/messagebox.h"
 #include "screens/crypt.h"
 #include "screens/mountain.h"
 #include "screens/registry.h"
 #include "screens/swamp.h"
-#include "version.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,7 +39,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 
 GameTest::GameTest()
 {
-    runtime::setUpApplication(version::ProductName, version::Version);
+    app::setUpAsTheGame();
 }
 
 void GameTest::initMain()
