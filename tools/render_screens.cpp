@@ -98,9 +98,8 @@ int renderEveryScreen(const QCommandLineParser &commandLine)
     wholeWindows = commandLine.isSet(QStringLiteral("whole-windows"));
     if (commandLine.isSet(QStringLiteral("dark")))
         useDarkPalette();
-    runtime::useLanguage(commandLine.isSet(QStringLiteral("language")) ? commandLine.value(QStringLiteral("language"))
-                                                                       : QStringLiteral("en"));
-    runtime::setZoom(commandLine.isSet(QStringLiteral("zoom")) ? commandLine.value(QStringLiteral("zoom")).toInt() : 100);
+    runtime::useLanguage(commandLine.value(QStringLiteral("language")));
+    runtime::setZoom(commandLine.value(QStringLiteral("zoom")).toInt());
     QStringList messages;
     runtime::recordMessagesInto(&messages);
 
@@ -129,11 +128,15 @@ int main(int argc, char *argv[])
     app::Variant variant;
     variant.commandLine.options = {
         {QStringLiteral("dark"), QStringLiteral("In a dark desktop theme.")},
-        {QStringLiteral("language"), QStringLiteral("In one of the game's translations."), QStringLiteral("code")},
-        {QStringLiteral("zoom"), QStringLiteral("At one of the game's zoom steps."), QStringLiteral("percent")},
-        {QStringLiteral("whole-windows"), QStringLiteral("The software stores' screens as whole windows, grabbed from X11.")},
+        {QStringLiteral("language"), QStringLiteral("In one of the game's translations."), QStringLiteral("code"),
+         QStringLiteral("en")},
+        {QStringLiteral("zoom"), QStringLiteral("At one of the game's zoom steps."), QStringLiteral("percent"),
+         QStringLiteral("100")},
+        {QStringLiteral("whole-windows"),
+         QStringLiteral("The software stores' screens as whole windows, grabbed from X11.")},
     };
-    variant.commandLine.arguments = {{QStringLiteral("folder"), QStringLiteral("Where the PNG files go (docs/screens).")}};
+    variant.commandLine.arguments
+        = {{QStringLiteral("folder"), QStringLiteral("Where the PNG files go (docs/screens).")}};
     variant.instead = renderEveryScreen;
     return app::runGame(argc, argv, variant);
 }
