@@ -74,7 +74,8 @@ void describe(QCommandLineParser &parser, const Extras &extras)
     }
     parser.addOptions(extras.options);
     for (const Extras::Argument &argument : extras.arguments)
-        parser.addPositionalArgument(argument.name, argument.description, QLatin1Char('[') + argument.name + QLatin1Char(']'));
+        parser.addPositionalArgument(argument.name, argument.description,
+                                     QLatin1Char('[') + argument.name + QLatin1Char(']'));
 }
 
 bool isQtOption(const QString &name)
@@ -146,8 +147,9 @@ int answer(int argc, char *argv[], const Extras &extras, QCommandLineParser &par
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
-    const QString error = stray ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().value(taken))
-                                : parser.errorText();
+    const QString error = stray
+        ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().value(taken))
+        : parser.errorText();
     std::fprintf(stderr, "morvath: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
     return 2;
 }
