@@ -5,13 +5,13 @@
 // combat round, a save and a load, and the memory of 10,000 screen moves.
 #include "app/rungame.h"
 #include "runtime/forms.h"
-#include "runtime/messagebox.h"
+#include "runtime/testing.h"
 #include "screens/combatform.h"
 #include "screens/crypt.h"
 #include "screens/registry.h"
 #include "screens/town.h"
 #include "screens/where.h"
-#include "state/rnd.h"
+#include "state/testing.h"
 #include "state/thispublic.h"
 
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include <vector>
 
 using namespace ThisPublic;
+using runtime::Form;
 
 namespace {
 

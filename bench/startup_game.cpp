@@ -10,6 +10,6 @@
 int main(int argc, char *argv[])
 {
     app::Variant variant;
-    variant.titleShown = [](const QCommandLineParser &) { new FirstPaintProbe(&Form<TitleScreen>().get()); };
+    variant.titleShown = [](const QCommandLineParser &) { new FirstPaintProbe(&runtime::Form<TitleScreen>().get()); };
     return app::runGame(argc, argv, variant);
 }

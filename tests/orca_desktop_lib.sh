@@ -85,7 +85,24 @@ hear() {
   done
   fail "Orca did not say '$1' after $2"
 }
+# Waits until Orca has said nothing new for half a second (for up to ten seconds), so that what
+# it still says about the last step is not taken for what it says about the next key.
+settle() {
+  local count last=-1 quiet=0
+  for _ in $(seq 100); do
+    count="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
+    if [ "$count" = "$last" ]; then
+      quiet=$((quiet + 1))
+      [ "$quiet" -ge 5 ] && return 0
+    else
+      quiet=0
+      last="$count"
+    fi
+    tick
+  done
+}
 key() { # the keys, then what Orca must say about them
+  settle
   mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
   xdotool key --clearmodifiers "$1"
   shift

@@ -6,8 +6,8 @@
 // then kills it. The screen-reader and window-manager tests play it with real keys. --no-announcements turns
 // the spoken news off, to show that the test then fails. --whole-game plays to the ending (below).
 #include "app/rungame.h"
-#include "runtime/announce.h"
-#include "state/rnd.h"
+#include "runtime/testing.h"
+#include "state/testing.h"
 #include "state/thispublic.h"
 
 #include <QCommandLineParser>

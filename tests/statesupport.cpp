@@ -6,6 +6,7 @@
 
 #include "state/rnd.h"
 #include "state/savefile.h"
+#include "state/testing.h"
 #include "state/thispublic.h"
 
 #include <QDir>
@@ -16,6 +17,23 @@
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+const std::array<StatValue *, savefile::RecordCount> &savedFields()
+{
+    using namespace ThisPublic;
+    static const std::array<StatValue *, savefile::RecordCount> fields
+        = {&ArmorClass,   &Thac0, &MaxHealth,  &Experience, &Health,  &Gold,
+           &WeaponDamage, &Level, &DragonDead, &LichDead,   &ToadDead};
+    return fields;
+}
+
+savefile::Fields savedValues()
+{
+    savefile::Fields values;
+    for (std::size_t record = 0; record < values.size(); ++record)
+        values[record] = *savedFields()[record];
+    return values;
+}
 
 void StateTest::init()
 {
@@ -30,6 +48,15 @@ void StateTest::init()
     state::resetDraws();
     ThisPublic::ClearAll();
     savefile::useCurrentFolder();
+    failOnProgramEnd();
+}
+
+void StateTest::failOnProgramEnd()
+{
+    state::interceptProgramEnd([] {
+        const QString function = QString::fromLatin1(QTest::currentTestFunction());
+        QTest::qFail(qPrintable(function + "() ended the program, which it does not expect"), __FILE__, __LINE__);
+    });
 }
 
 std::optional<int> withinTimeLimit(const std::function<int()> &step, int seconds)
@@ -62,6 +89,7 @@ void StateTest::cleanup()
     QDir::setCurrent(previousDirectory_);
     directory.reset();
     state::resetDraws();
+    failOnProgramEnd(); // in place of a test's own, and between tests: no end goes unseen
 }
 
 AsAPlayer::AsAPlayer()

@@ -6,12 +6,15 @@
 // with the draws and the game module as at program start.
 #pragma once
 
+#include "state/savefile.h"
 #include "state/statvalue.h"
+#include "state/testing.h"
 
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,8 +62,18 @@ protected:
     std::unique_ptr<QTemporaryDir> directory;
 
 private:
+    // A test that ends the program fails by name, and the handler that ended it returns: the
+    // end is the last thing each such handler does.
+    static void failOnProgramEnd();
+
     QString previousDirectory_;
 };
+
+// The game's saved fields in the order of the save file's records, first to last: written
+// out here, not taken from the game, so that a test sees a record out of its place.
+const std::array<StatValue *, savefile::RecordCount> &savedFields();
+// What they hold now, as the save file's encoder takes them.
+savefile::Fields savedValues();
 
 // Runs step in a child process and gives back what it returned, or nothing when it had not
 // returned within the time limit (the child is then killed): a step that hangs fails its
@@ -83,6 +96,3 @@ private:
     bool switched_ = false;
     QString cannotWhy_;
 };
-
-// The main of a test of the game state: no display, no widgets.
-#define MORVATH_STATE_TEST_MAIN(TestClass) QTEST_GUILESS_MAIN(TestClass)

@@ -15,6 +15,8 @@
 #include "screens/mountain.h"
 #include "screens/registry.h"
 #include "screens/swamp.h"
+#include "screens/town.h"
+#include "screens/where.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,19 +25,6 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
-
-namespace {
-
-QtMessageHandler defaultHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("Qt has caught an exception thrown from an event handler")))
-        return;
-    defaultHandler(type, context, message);
-}
-
-} // namespace
 
 GameTest::GameTest()
 {
@@ -51,9 +40,6 @@ void GameTest::initMain()
 void GameTest::init()
 {
     StateTest::init();
-    // After QTest's own handler, which it installs when the run starts.
-    if (!defaultHandler)
-        defaultHandler = qInstallMessageHandler(quietHandler);
     messages.clear();
     modalActions_.clear();
     runtime::recordMessagesInto(&messages);
@@ -63,11 +49,6 @@ void GameTest::init()
     runtime::setZoomSettingsFile(QDir::current().filePath(QStringLiteral("config/morvath/morvath.conf")));
     // CTest runs some tests again at another zoom.
     runtime::setZoom(qEnvironmentVariableIntValue("MORVATH_TEST_ZOOM"));
-    // A test that ends the program where it should not is stopped where it is.
-    runtime::setEndHook([] {
-        QTest::qFail("the program ended", __FILE__, __LINE__);
-        throw runtime::ProgramEnded{};
-    });
     runtime::setModalStartHook([this](runtime::Screen &screen) {
         const auto scripted = std::find_if(modalActions_.begin(), modalActions_.end(),
                                            [&](const auto &entry) { return entry.first == screen.objectName(); });
@@ -90,7 +71,6 @@ void GameTest::cleanup()
     runtime::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     runtime::setModalStartHook(nullptr);
-    runtime::setEndHook(nullptr);
     runtime::recordMessagesInto(nullptr);
     runtime::recordAnnouncementsInto(nullptr);
     runtime::useLanguage(QStringLiteral("en"));
@@ -118,10 +98,10 @@ Ending runToTheEnd(const std::function<void()> &scenario)
     if (child == 0) {
         ::close(report[0]);
         ::alarm(120); // a scenario stuck in a loop that never ends must not hang the test
-        runtime::setEndHook([fd = report[1]] {
+        state::interceptProgramEnd([fd = report[1]] {
             const int left = runtime::loadedScreenCount();
             [[maybe_unused]] const auto written = ::write(fd, &left, sizeof left);
-            std::_Exit(0); // as End does, with the screens closed
+            std::_Exit(0); // as the program's end does, once the screens are closed
         });
         scenario();
         std::_Exit(3); // the scenario went on past where the program should have ended
@@ -202,6 +182,13 @@ QStringList loadedScreens()
             loaded.insert(int(order.indexOf(screen->objectName())),
                           screen->objectName() + (runtime::isShown(screen) ? "" : " (hidden)"));
     return loaded.values();
+}
+
+void travelTo(const QString &place)
+{
+    click(Form<Town>()->LeaveButton);
+    click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
+    click(Form<Where>()->GoButton);
 }
 
 void click(QAbstractButton *button)

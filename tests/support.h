@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // What every test of the screens needs besides the game state's: headless screens, messages
-// recorded, modal screens driven from a script, End observed, and no screen left after.
+// recorded, modal screens driven from a script, and no screen left after.
 #pragma once
 
 #include "runtime/forms.h"
-#include "runtime/program.h"
 #include "runtime/screen.h"
+#include "runtime/testing.h"
 #include "screens/statsframe.h"
 #include "statesupport.h"
 
@@ -16,13 +16,16 @@
 
 #include <functional>
 
+using runtime::Form;
+
 class GameTest : public StateTest
 {
     Q_OBJECT
 
 public:
     GameTest();
-    // Before the application exists: headless unless the run names a platform.
+    // Called by QTEST_MAIN before the application exists: headless unless the run names a
+    // platform.
     static void initMain();
 
 protected slots:
@@ -42,9 +45,9 @@ private:
     QList<QPair<QString, std::function<void(runtime::Screen &)>>> modalActions_;
 };
 
-// How a scenario that should end the program went, run in a child process where End
-// really ends it: whether End was reached, the exit status, and how many screens were
-// still loaded after End had closed them. Needs the offscreen platform: an X connection
+// How a scenario that should end the program went, run in a child process where the end
+// really ends it: whether the end was reached, the exit status, and how many screens were
+// still loaded after the end had closed them. Needs the offscreen platform: an X connection
 // does not survive fork.
 struct Ending {
     bool reachedEnd = false;
@@ -83,6 +86,9 @@ QStringList statLines(StatsScreen &screen);
 // The screens loaded now, wild places first, marked " (hidden)" when loaded but not shown.
 QStringList loadedScreens();
 
+// From the Town through the chooser to the named wild place, as a player goes.
+void travelTo(const QString &place);
+
 // A real mouse click on a control, the way a player makes one: through its window, so a
 // screen under a modal one does not get it.
 void click(QAbstractButton *button);
@@ -91,7 +97,3 @@ void click(QAbstractButton *button);
 void burst(runtime::Screen &screen, const QList<Qt::Key> &keys);
 // A key typed into a screen, delivered to its focused control as the player's would be.
 void press(runtime::Screen &screen, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-
-// The main of a test of the screens, in Qt Test's own order: initMain, the application,
-// then the test object.
-#define MORVATH_TEST_MAIN(TestClass) QTEST_MAIN(TestClass)

@@ -293,18 +293,22 @@ private slots:
         QVERIFY(messages.isEmpty());
     }
 
+    // clang-format off
     void afterADeathTheTownSaysItsOwnValues_data()
     {
         QTest::addColumn<QString>("choice");
-        QTest::newRow("Restore") << "Restore";
-        QTest::newRow("Restart") << "Restart";
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Restore") << "Restore" << "Level: 1. Health: 10 of 10. Gold: 777.";
+        QTest::newRow("Restart") << "Restart" << "Level: 1. Health: 10 of 10. Gold: 100.";
     }
+    // clang-format on
 
     // The round that kills returns only after the game-over screen has closed: by then Restore
     // or Restart has brought the health back, and the round must not be read over the Town.
     void afterADeathTheTownSaysItsOwnValues()
     {
         QFETCH(QString, choice);
+        QFETCH(QString, said);
         Gold = 777;
         QVERIFY(SaveGame());
         NewGame();
@@ -324,10 +328,9 @@ private slots:
         });
         Form<CombatForm>().ShowModal();
         QCOMPARE(loadedScreens(), QStringList{"Town"});
-        const QString gold = choice == "Restore" ? "777" : "100";
-        QCOMPARE(announcements, QStringList{"Level: 1. Health: 10 of 10. Gold: " + gold + "."});
+        QCOMPARE(announcements, QStringList{said});
     }
 };
 
-MORVATH_TEST_MAIN(TestAccessibility)
+QTEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

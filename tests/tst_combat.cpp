@@ -203,15 +203,17 @@ private slots:
     void damageRunsFromOneToTheBound_data()
     {
         QTest::addColumn<float>("draw");
-        QTest::addColumn<int>("damage");
-        QTest::newRow("lowest draw") << 0.0f << 1;
-        QTest::newRow("highest draw") << 0.99999994f << 4;
+        QTest::addColumn<int>("damage");         // the player's, with a weapon of 4
+        QTest::addColumn<int>("monstersDamage"); // a Red Dragon's
+        QTest::newRow("lowest draw") << 0.0f << 1 << 1;
+        QTest::newRow("highest draw") << 0.99999994f << 4 << 50;
     }
 
     void damageRunsFromOneToTheBound()
     {
         QFETCH(float, draw);
         QFETCH(int, damage);
+        QFETCH(int, monstersDamage);
         NewGame();
         Form<Crypt>().Show();
         SetRedDragon();    // health 100, hit by the monster on any roll
@@ -231,7 +233,7 @@ private slots:
         state::injectDraws({0.0f, 0.5f, draw});
         fight([&](CombatForm &combat) {
             click(combat.AttackButton);
-            QCOMPARE_STAT(Health, S(100 - (damage == 1 ? 1 : 50)));
+            QCOMPARE_STAT(Health, S(100 - monstersDamage));
             Form<CombatForm>().Unload();
         });
     }
@@ -296,11 +298,12 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("choice");
         QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("gold"); // the Town's line after it
         for (const char *place : {"Crypt", "Swamp", "Mountain"}) {
-            QTest::addRow("%s, Restart", place) << place << "Restart" << false;
-            QTest::addRow("%s, Restore", place) << place << "Restore" << true;
+            QTest::addRow("%s, Restart", place) << place << "Restart" << false << "Gold: 100";
+            QTest::addRow("%s, Restore", place) << place << "Restore" << true << "Gold: 777";
         }
-        QTest::newRow("Crypt, Restore with no save, then Restart") << "Crypt" << "Restore" << false;
+        QTest::newRow("Crypt, Restore with no save, then Restart") << "Crypt" << "Restore" << false << "Gold: 100";
     }
     // clang-format on
 
@@ -309,6 +312,7 @@ private slots:
         QFETCH(QString, place);
         QFETCH(QString, choice);
         QFETCH(bool, saved);
+        QFETCH(QString, gold);
         NewGame();
         if (saved) {
             Gold = 777;
@@ -345,7 +349,7 @@ private slots:
         QCOMPARE(modalsLeft(), 0);
         QCOMPARE(loadedScreens(), QStringList{"Town"});
         QVERIFY(Form<Town>().Visible());
-        QCOMPARE(Form<Town>()->GoldLabel->text(), saved ? QStringLiteral("Gold: 777") : QStringLiteral("Gold: 100"));
+        QCOMPARE(Form<Town>()->GoldLabel->text(), gold);
         QCOMPARE_STAT(MonName, StatValue("Orc")); // the monster fields keep the last monster
     }
 
@@ -363,24 +367,25 @@ private slots:
     void checkDeathCountsZeroAsDeath_data()
     {
         QTest::addColumn<int>("health");
-        QTest::addColumn<bool>("dies");
-        QTest::newRow("0") << 0 << true;
-        QTest::newRow("-2") << -2 << true;
-        QTest::newRow("1") << 1 << false;
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("screens"); // loaded after it
+        QTest::newRow("0") << 0 << QStringList{"You have died."} << QStringList{"Town"};
+        QTest::newRow("-2") << -2 << QStringList{"You have died."} << QStringList{"Town"};
+        QTest::newRow("1") << 1 << QStringList{} << QStringList{"Swamp"};
     }
 
     void checkDeathCountsZeroAsDeath()
     {
         QFETCH(int, health);
-        QFETCH(bool, dies);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, screens);
         NewGame();
         Form<Swamp>().Show();
         Health = health;
-        if (dies)
-            duringModal("GameOver", [](runtime::Screen &) { click(Form<GameOver>()->RestartButton); });
+        duringModal("GameOver", [](runtime::Screen &) { click(Form<GameOver>()->RestartButton); });
         CheckDeath();
-        QCOMPARE(messages, dies ? QStringList{"You have died."} : QStringList{});
-        QCOMPARE(loadedScreens(), dies ? QStringList{"Town"} : QStringList{"Swamp"});
+        QCOMPARE(messages, said);
+        QCOMPARE(loadedScreens(), screens);
     }
 
     void theDeathRoutineClosesOnlyTheFirstVisiblePlace()
@@ -451,5 +456,5 @@ private:
     }
 };
 
-MORVATH_TEST_MAIN(TestCombat)
+QTEST_MAIN(TestCombat)
 #include "tst_combat.moc"

@@ -98,5 +98,5 @@ private slots:
     }
 };
 
-MORVATH_STATE_TEST_MAIN(TestCrashSave)
+QTEST_GUILESS_MAIN(TestCrashSave)
 #include "tst_crash_save.moc"

@@ -196,5 +196,5 @@ private:
     bool hadHome_ = false;
 };
 
-MORVATH_STATE_TEST_MAIN(TestDataFolder)
+QTEST_GUILESS_MAIN(TestDataFolder)
 #include "tst_datafolder.moc"

@@ -51,6 +51,42 @@ class TestKeyboard : public GameTest
     Q_OBJECT
 
 private slots:
+    // Each screen's controls in the order Tab visits them from the first focus, round to the
+    // first again; a group of options is one stop.
+    void tabVisitsTheControlsInTheirOrder_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("stops");
+        const auto row = [](const char *screen, const QStringList &stops) { QTest::newRow(screen) << screen << stops; };
+        row("Title", {"NewButton", "LoadButton", "StoryButton", "NewButton"});
+        row("Story", {"OkButton", "OkButton"});
+        row("About", {"OkButton", "OkButton"});
+        row("Town", {"InnButton", "TempleButton", "StoreButton", "LeaveButton", "InnButton"});
+        row("Where", {"TownOption", "GoButton", "TownOption"});
+        row("CombatForm", {"AttackButton", "RunButton", "AttackButton"});
+        row("GameOver", {"Restore", "RestartButton", "Quit", "Restore"});
+        row("EndForm", {"OkButton", "OkButton"});
+        row("Crypt", {"LeaveButton", "SearchButton", "OpenButton", "LichButton", "LeaveButton"});
+        row("Mountain", {"SearchButton", "LeaveButton", "DragonButton", "MineButton", "SearchButton"});
+        row("Swamp", {"DrinkButton", "Search", "LeaveButton", "ToadButton", "DrinkButton"});
+        row("Store", {"ArmorCheck", "WeaponCheck", "OkButton", "ArmorCheck"});
+        row("Temple", {"SaveButton", "LoadButton", "TrainButton", "LeaveButton", "SaveButton"});
+        row("Inn", {"YesOption", "OkButton", "YesOption"}); // Go Home is off till the quest is done
+    }
+
+    void tabVisitsTheControlsInTheirOrder()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, stops);
+        showScreen(screen);
+        QStringList visited = {focused()};
+        while (visited.size() < stops.size()) {
+            type(Qt::Key_Tab);
+            visited << focused();
+        }
+        QCOMPARE(visited, stops);
+    }
+
     // The Crypt's "Fight &Lich" and "&Leave" share their key, as the Temple's "&Load" and
     // "&Leave" do: the key then moves between the two and presses neither.
     void aSharedAccessKeyMovesBetweenItsControls()
@@ -133,5 +169,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestKeyboard)
+QTEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"

@@ -193,5 +193,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestLanguage)
+QTEST_MAIN(TestLanguage)
 #include "tst_language.moc"

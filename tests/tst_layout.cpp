@@ -269,5 +269,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestLayout)
+QTEST_MAIN(TestLayout)
 #include "tst_layout.moc"

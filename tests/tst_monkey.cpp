@@ -80,8 +80,7 @@ StatValue oddValue(std::mt19937 &random)
 QByteArray oddSave(std::mt19937 &random)
 {
     NewGame();
-    savefile::Fields fields{ArmorClass,   Thac0, MaxHealth,  Experience, Health,  Gold,
-                            WeaponDamage, Level, DragonDead, LichDead,   ToadDead};
+    savefile::Fields fields = savedValues();
     for (StatValue &field : fields)
         if (std::uniform_int_distribution<int>(0, 1)(random))
             field = oddValue(random);
@@ -424,5 +423,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestMonkey)
+QTEST_MAIN(TestMonkey)
 #include "tst_monkey.moc"

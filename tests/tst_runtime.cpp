@@ -8,7 +8,9 @@
 #include "runtime/application.h"
 
 #include "runtime/messagebox.h"
+#include "runtime/program.h"
 #include "runtime/titlebar.h"
+#include "state/testing.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -290,12 +292,16 @@ private slots:
             box = QApplication::activeModalWidget();
             QVERIFY(box);
             box->windowHandle()->setWindowState(Qt::WindowMinimized);
-            QTimer::singleShot(50, [&] {
-                QVERIFY(box);
+            // Brought back, the box is first taken down, then shown afresh in a new round of its
+            // loop, which starts once this returns: it is looked at there. Never taken down, it is
+            // looked at still minimized.
+            const bool takenDown = QTest::qWaitFor([&] { return !box->isVisible(); });
+            QTimer::singleShot(0, box, [&] {
                 cameBack = box->isVisible() && !(box->windowHandle()->windowStates() & Qt::WindowMinimized)
                     && QApplication::activeModalWidget() == box;
                 qobject_cast<QMessageBox *>(box.data())->button(QMessageBox::Ok)->click();
             });
+            QVERIFY2(takenDown, "the minimized box was not taken down to come back");
         });
         runtime::MsgBox("You are hit.");
         QVERIFY(cameBack);
@@ -420,13 +426,30 @@ private slots:
         QVERIFY_ENDS_THE_PROGRAM(click(Form<A>()->First));
     }
 
+    // Under a test the end is intercepted: every screen closes, the test that did not expect it
+    // fails, and the handler goes on to its own end, nothing thrown through Qt.
+    void anUnexpectedEndFailsTheTestAndTheHandlerReturns()
+    {
+        Form<A>().Show();
+        Form<B>().Show();
+        bool handlerReturned = false;
+        Form<A>()->onFirst = [&] {
+            runtime::End();
+            handlerReturned = true;
+        };
+        QEXPECT_FAIL("", "this test ends the program where it does not expect to", Continue);
+        Form<A>()->First->click();
+        QVERIFY(handlerReturned);
+        QCOMPARE(runtime::loadedScreenCount(), 0);
+    }
+
     void endLeavesTheProcessWithStatusZero()
     {
         Form<A>().Show();
         std::fflush(nullptr);
         const pid_t child = ::fork();
         if (child == 0) {
-            runtime::setEndHook(nullptr);
+            state::interceptProgramEnd(nullptr);
             runtime::End();
             ::_exit(3); // never reached
         }
@@ -437,5 +460,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestRuntime)
+QTEST_MAIN(TestRuntime)
 #include "tst_runtime.moc"

@@ -37,5 +37,5 @@ private slots:
     }
 };
 
-MORVATH_STATE_TEST_MAIN(TestSaveCorpus)
+QTEST_GUILESS_MAIN(TestSaveCorpus)
 #include "tst_save_corpus.moc"

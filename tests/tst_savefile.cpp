@@ -48,8 +48,7 @@ QByteArray recordStart(const QByteArray &content, int record, int length)
 QStringList character()
 {
     QStringList fields;
-    for (const StatValue *field : {&ArmorClass, &Thac0, &MaxHealth, &Experience, &Health, &Gold, &WeaponDamage, &Level,
-                                   &DragonDead, &LichDead, &ToadDead})
+    for (const StatValue *field : savedFields())
         fields << describe(*field);
     return fields;
 }
@@ -65,8 +64,7 @@ QByteArray savedGold(int gold)
 {
     NewGame();
     Gold = gold;
-    return savefile::encode(savefile::Fields{ArmorClass, Thac0, MaxHealth, Experience, Health, Gold, WeaponDamage,
-                                             Level, DragonDead, LichDead, ToadDead});
+    return savefile::encode(savedValues());
 }
 
 QString writeFile(const char *name, const QByteArray &content, qint64 size = -1)
@@ -205,9 +203,7 @@ private slots:
         QFETCH(StatValue, value);
         QFETCH(QByteArray, bytes);
         NewGame();
-        StatValue *fields[] = {&ArmorClass,   &Thac0, &MaxHealth,  &Experience, &Health,  &Gold,
-                               &WeaponDamage, &Level, &DragonDead, &LichDead,   &ToadDead};
-        *fields[record - 1] = value;
+        *savedFields()[std::size_t(record - 1)] = value;
         QVERIFY(SaveGame());
         QCOMPARE(recordStart(readSave(), record, int(bytes.size() / 2)).toHex(), bytes);
     }
@@ -505,5 +501,5 @@ private:
     // clang-format on
 };
 
-MORVATH_STATE_TEST_MAIN(TestSaveFile)
+QTEST_GUILESS_MAIN(TestSaveFile)
 #include "tst_savefile.moc"

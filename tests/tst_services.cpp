@@ -45,14 +45,6 @@ void visitInn()
     click(Form<Town>()->InnButton);
 }
 
-// From the Town through the chooser to a wild place.
-void travelTo(const char *place)
-{
-    click(Form<Town>()->LeaveButton);
-    click(Form<Where>()->findChild<QRadioButton *>(QString::fromLatin1(place) + "Option"));
-    click(Form<Where>()->GoButton);
-}
-
 // Back from a wild place to the Town: Leave, then Go with the Town preselected.
 void backToTown(QPushButton *leave)
 {
@@ -124,18 +116,29 @@ private slots:
         QTest::addColumn<QString>("cost");
         QTest::addColumn<bool>("bought");
         QTest::addColumn<StatValue>("goldAfter");
-        QTest::newRow("nothing ticked") << StatValue(0) << I(4) << "" << "0" << true << StatValue(0);
-        QTest::newRow("exact gold for both") << StatValue(300) << I(4) << "AW" << "300" << true << StatValue(0);
-        QTest::newRow("one gold short") << StatValue(299) << I(4) << "AW" << "300" << false << StatValue(299);
-        QTest::newRow("single gold") << S(250) << I(4) << "W" << "200" << true << S(50);
-        QTest::newRow("past 32767, exact") << StatValue(35000) << I(700) << "W" << "35000" << true << L(0);
-        QTest::newRow("past 32767, short") << StatValue(34999) << I(700) << "W" << "35000" << false << StatValue(34999);
+        QTest::addColumn<StatValue>("weaponAfter");
+        QTest::addColumn<int>("armorClassAfter");
+        QTest::newRow("nothing ticked") << StatValue(0) << I(4) << "" << "0" << true << StatValue(0) << I(4) << 10;
+        QTest::newRow("exact gold for both") << StatValue(300) << I(4) << "AW" << "300"
+                                             << true << StatValue(0) << I(5) << 9;
+        QTest::newRow("one gold short") << StatValue(299) << I(4) << "AW" << "300"
+                                        << false << StatValue(299) << I(4) << 10;
+        QTest::newRow("single gold") << S(250) << I(4) << "W" << "200" << true << S(50) << I(5) << 10;
+        QTest::newRow("past 32767, exact") << StatValue(35000) << I(700) << "W" << "35000"
+                                           << true << L(0) << I(701) << 10;
+        QTest::newRow("past 32767, short") << StatValue(34999) << I(700) << "W" << "35000"
+                                           << false << StatValue(34999) << I(700) << 10;
         // Values no game reaches, from an edited save: charged as the label shows them.
-        QTest::newRow("a fraction") << StatValue(300) << S(4.25f) << "W" << "212.5" << true << D(87.5);
-        QTest::newRow("a fraction, short") << StatValue(212) << S(4.25f) << "W" << "212.5" << false << StatValue(212);
-        QTest::newRow("past 64 bits") << D(1e22) << D(1e20) << "W" << "5000000000000000000000" << true << D(5e21);
-        QTest::newRow("past 64 bits, short") << D(4e21) << D(1e20) << "W" << "5000000000000000000000" << false << D(4e21);
-        QTest::newRow("below nothing") << StatValue(100) << I(-2) << "W" << "-100" << false << StatValue(100);
+        QTest::newRow("a fraction") << StatValue(300) << S(4.25f) << "W" << "212.5"
+                                    << true << D(87.5) << S(5.25f) << 10;
+        QTest::newRow("a fraction, short") << StatValue(212) << S(4.25f) << "W" << "212.5"
+                                           << false << StatValue(212) << S(4.25f) << 10;
+        QTest::newRow("past 64 bits") << D(1e22) << D(1e20) << "W" << "5000000000000000000000"
+                                      << true << D(5e21) << D(1e20) << 10; // 1 is lost past 2^53
+        QTest::newRow("past 64 bits, short") << D(4e21) << D(1e20) << "W" << "5000000000000000000000"
+                                             << false << D(4e21) << D(1e20) << 10;
+        QTest::newRow("below nothing") << StatValue(100) << I(-2) << "W" << "-100"
+                                       << false << StatValue(100) << I(-2) << 10;
     }
     // clang-format on
 
@@ -147,6 +150,8 @@ private slots:
         QFETCH(QString, cost);
         QFETCH(bool, bought);
         QFETCH(StatValue, goldAfter);
+        QFETCH(StatValue, weaponAfter);
+        QFETCH(int, armorClassAfter);
         Gold = gold;
         WeaponDamage = weapon;
         Form<Town>().Show();
@@ -157,10 +162,8 @@ private slots:
         click(Form<Store>()->OkButton);
         QCOMPARE(messages, bought ? QStringList{} : QStringList{"You don't have enough Gold!"});
         QCOMPARE_STAT(Gold, goldAfter);
-        const bool boughtWeapon = bought && ticks.contains('W');
-        const bool boughtArmor = bought && ticks.contains('A');
-        QCOMPARE_STAT(WeaponDamage, boughtWeapon ? weapon + 1 : weapon);
-        QCOMPARE_STAT(ArmorClass, StatValue(boughtArmor ? 9 : 10));
+        QCOMPARE_STAT(WeaponDamage, weaponAfter);
+        QCOMPARE_STAT(ArmorClass, StatValue(armorClassAfter));
         QVERIFY(!Form<Store>().Loaded());
         QVERIFY(Form<Town>().Visible());
     }
@@ -348,25 +351,38 @@ private slots:
         QCOMPARE_STAT(Gold, gold);
     }
 
+    // clang-format off
     void questStatusAtTheInn_data()
     {
-        QTest::addColumn<int>("dead"); // bits: 1 dragon, 2 lich, 4 toad
-        for (int dead = 0; dead < 8; ++dead)
-            QTest::addRow("%d", dead) << dead;
+        QTest::addColumn<QString>("dead"); // the Dragon, the Lich, the Toad: + dead, - alive
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("goHome");
+        const QString dragon = "You must kill the Dragon.", dragonKilled = "You have killed the Dragon.";
+        const QString lich = "You must kill the Lich.", lichKilled = "You have killed the Lich.";
+        const QString toad = "You must kill the Toad.", toadKilled = "You have killed the Toad.";
+        QTest::newRow("none") << "---" << QStringList{dragon, lich, toad} << false;
+        QTest::newRow("the Dragon") << "+--" << QStringList{dragonKilled, lich, toad} << false;
+        QTest::newRow("the Lich") << "-+-" << QStringList{dragon, lichKilled, toad} << false;
+        QTest::newRow("the Toad") << "--+" << QStringList{dragon, lich, toadKilled} << false;
+        QTest::newRow("the Dragon and the Lich") << "++-" << QStringList{dragonKilled, lichKilled, toad} << false;
+        QTest::newRow("the Dragon and the Toad") << "+-+" << QStringList{dragonKilled, lich, toadKilled} << false;
+        QTest::newRow("the Lich and the Toad") << "-++" << QStringList{dragon, lichKilled, toadKilled} << false;
+        QTest::newRow("all three") << "+++" << QStringList{dragonKilled, lichKilled, toadKilled} << true;
     }
+    // clang-format on
 
     void questStatusAtTheInn()
     {
-        QFETCH(int, dead);
-        DragonDead = StatValue::boolean(dead & 1);
-        LichDead = StatValue::boolean(dead & 2);
-        ToadDead = StatValue::boolean(dead & 4);
+        QFETCH(QString, dead);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, goHome);
+        DragonDead = StatValue::boolean(dead[0] == '+');
+        LichDead = StatValue::boolean(dead[1] == '+');
+        ToadDead = StatValue::boolean(dead[2] == '+');
         Form<Inn>().Show();
         Inn &inn = Form<Inn>().get();
-        QCOMPARE(inn.DragonLabel->text(), (dead & 1) ? "You have killed the Dragon." : "You must kill the Dragon.");
-        QCOMPARE(inn.LichLabel->text(), (dead & 2) ? "You have killed the Lich." : "You must kill the Lich.");
-        QCOMPARE(inn.ToadLabel->text(), (dead & 4) ? "You have killed the Toad." : "You must kill the Toad.");
-        QCOMPARE(inn.GoHomeButton->isEnabled(), dead == 7);
+        QCOMPARE(QStringList({inn.DragonLabel->text(), inn.LichLabel->text(), inn.ToadLabel->text()}), lines);
+        QCOMPARE(inn.GoHomeButton->isEnabled(), goHome);
         QVERIFY(inn.DragonLabel->width() >= inn.DragonLabel->sizeHint().width()); // AutoSize
         QCOMPARE(inn.CostLabel->text(), QStringLiteral("10 Gp/night"));
     }
@@ -464,5 +480,5 @@ private:
     }
 };
 
-MORVATH_TEST_MAIN(TestServices)
+QTEST_MAIN(TestServices)
 #include "tst_services.moc"

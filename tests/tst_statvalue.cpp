@@ -245,5 +245,5 @@ private slots:
     }
 };
 
-MORVATH_STATE_TEST_MAIN(TestStatValue)
+QTEST_GUILESS_MAIN(TestStatValue)
 #include "tst_statvalue.moc"

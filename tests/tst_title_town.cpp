@@ -287,5 +287,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestTitleTown)
+QTEST_MAIN(TestTitleTown)
 #include "tst_title_town.moc"

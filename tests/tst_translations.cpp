@@ -186,5 +186,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestTranslations)
+QTEST_MAIN(TestTranslations)
 #include "tst_translations.moc"

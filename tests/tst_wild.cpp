@@ -43,47 +43,44 @@ private slots:
         NewGame();
     }
 
+    // clang-format off
     void cryptSearch_data()
     {
         // A roll of 1 finds coins, which aFindInTheCryptIsOnlyShown covers.
-        searchTable(
-            "Crypt", 2, 10, [](int roll) { return rolling(roll, 10); },
-            [](int roll) {
-                return roll < 4 ? "Zombie"
-                    : roll < 6  ? "Bat"
-                    : roll < 8  ? "You found nothing of interest."
-                                : "Skeleton";
-            });
+        const char *nothing = "You found nothing of interest.";
+        searchTable("Crypt", [](int roll) { return rolling(roll, 10); },
+                    {{2, "Zombie"}, {3, "Zombie"}, {4, "Bat"}, {5, "Bat"}, {6, nothing}, {7, nothing},
+                     {8, "Skeleton"}, {9, "Skeleton"}, {10, "Skeleton"}});
     }
+    // clang-format on
     void cryptSearch()
     {
         search<Crypt>([] { click(Form<Crypt>()->SearchButton); });
     }
 
+    // clang-format off
     void mountainSearch_data()
     {
-        searchTable(
-            "Mountain", 1, 10, [](int roll) { return rolling(roll, 10); },
-            [](int roll) { return roll < 4 ? "Goblin"
-                               : roll < 8  ? "Mad Dwarf"
-                                           : "You find nothing of interest."; });
+        const char *nothing = "You find nothing of interest.";
+        searchTable("Mountain", [](int roll) { return rolling(roll, 10); },
+                    {{1, "Goblin"}, {2, "Goblin"}, {3, "Goblin"}, {4, "Mad Dwarf"}, {5, "Mad Dwarf"},
+                     {6, "Mad Dwarf"}, {7, "Mad Dwarf"}, {8, nothing}, {9, nothing}, {10, nothing}});
     }
+    // clang-format on
     void mountainSearch()
     {
         search<Mountain>([] { press(Form<Mountain>().get(), Qt::Key_Return); });
     }
 
+    // clang-format off
     void swampSearch_data()
     {
-        searchTable(
-            "Swamp", 0, 12, [](int roll) { return rollingFromZero(roll, 13); },
-            [](int roll) {
-                return roll < 5               ? "Goblin"
-                    : roll == 6 || roll == 7  ? "Troll"
-                    : roll >= 8 && roll <= 10 ? "Orc"
-                                              : "You found nothing of interest.";
-            });
+        const char *nothing = "You found nothing of interest.";
+        searchTable("Swamp", [](int roll) { return rollingFromZero(roll, 13); },
+                    {{0, "Goblin"}, {1, "Goblin"}, {2, "Goblin"}, {3, "Goblin"}, {4, "Goblin"}, {5, nothing},
+                     {6, "Troll"}, {7, "Troll"}, {8, "Orc"}, {9, "Orc"}, {10, "Orc"}, {11, nothing}, {12, nothing}});
     }
+    // clang-format on
     void swampSearch()
     {
         search<Swamp>([] { click(Form<Swamp>()->Search); });
@@ -146,12 +143,14 @@ private slots:
     {
         QTest::addColumn<int>("roll");
         QTest::addColumn<QString>("message");
-        QTest::newRow("36") << 36 << "You find nothing in the mines.";
-        QTest::newRow("37") << 37 << "You found 1,000 Gold!";
-        QTest::newRow("38") << 38 << "You find nothing in the mines.";
-        QTest::newRow("80") << 80 << "You find nothing in the mines.";
-        QTest::newRow("81") << 81 << "You die in a cavein.";
-        QTest::newRow("100") << 100 << "You die in a cavein.";
+        QTest::addColumn<int>("gold");
+        QTest::addColumn<bool>("gameOver");
+        QTest::newRow("36") << 36 << "You find nothing in the mines." << 100 << false;
+        QTest::newRow("37") << 37 << "You found 1,000 Gold!" << 1100 << false;
+        QTest::newRow("38") << 38 << "You find nothing in the mines." << 100 << false;
+        QTest::newRow("80") << 80 << "You find nothing in the mines." << 100 << false;
+        QTest::newRow("81") << 81 << "You die in a cavein." << 100 << true;
+        QTest::newRow("100") << 100 << "You die in a cavein." << 100 << true;
     }
     // clang-format on
 
@@ -159,14 +158,16 @@ private slots:
     {
         QFETCH(int, roll);
         QFETCH(QString, message);
+        QFETCH(int, gold);
+        QFETCH(bool, gameOver);
         Form<Mountain>().Show();
         state::injectDraws({rolling(roll, 100)});
         click(Form<Mountain>()->MineButton);
         QCOMPARE(messages, QStringList{message});
-        QCOMPARE_STAT(Gold, StatValue(roll == 37 ? 1100 : 100));
+        QCOMPARE_STAT(Gold, StatValue(gold));
         QCOMPARE(Form<Mountain>()->GoldLabel->text(), QStringLiteral("Gold: 100")); // no refresh after a find
         QVERIFY(Form<Mountain>().Visible());
-        QCOMPARE(Form<GameOver>().Visible(), roll > 80);
+        QCOMPARE(Form<GameOver>().Visible(), gameOver);
         QCOMPARE_STAT(Health, StatValue(10));
     }
 
@@ -191,10 +192,12 @@ private slots:
         QTest::addColumn<int>("roll");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("after");
-        QTest::newRow("sick") << 7 << 1 << "The water made you feel sick." << 6;
-        QTest::newRow("fine") << 7 << 2 << "The water tasted fine." << 7;
-        QTest::newRow("better") << 7 << 3 << "The water made you feel better." << 8;
-        QTest::newRow("better at full health") << 10 << 3 << "The water made you feel better." << 10;
+        QTest::addColumn<QString>("healthLine"); // the Swamp's, refreshed or not
+        QTest::newRow("sick") << 7 << 1 << "The water made you feel sick." << 6 << "Health: 10/6";
+        QTest::newRow("fine") << 7 << 2 << "The water tasted fine." << 7 << "Health: 10/7";
+        QTest::newRow("better") << 7 << 3 << "The water made you feel better." << 8 << "Health: 10/8";
+        QTest::newRow("better at full health") << 10 << 3 << "The water made you feel better." << 10
+                                               << "Health: 10/10";
     }
     // clang-format on
 
@@ -204,17 +207,14 @@ private slots:
         QFETCH(int, roll);
         QFETCH(QString, message);
         QFETCH(int, after);
+        QFETCH(QString, healthLine);
         Health = health;
         Form<Swamp>().Show();
         state::injectDraws({rolling(roll, 3)});
         click(Form<Swamp>()->DrinkButton);
         QCOMPARE(messages, QStringList{message});
         QCOMPARE_STAT(Health, StatValue(after));
-        // Every outcome refreshes, except good water at full health.
-        const bool refreshed = !(roll == 3 && health == 10);
-        UpdateStats();
-        QCOMPARE(Form<Swamp>()->HealthLabel->text(),
-                 refreshed ? QStringLiteral("Health: 10/%1").arg(after) : QStringLiteral("Health: 10/10"));
+        QCOMPARE(Form<Swamp>()->HealthLabel->text(), healthLine);
     }
 
     // clang-format off
@@ -267,9 +267,8 @@ private slots:
     {
         QFETCH(QString, place);
         QFETCH(QString, how);
-        Form<Where>().Show();
-        click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
-        click(Form<Where>()->GoButton);
+        Form<Town>().Show();
+        travelTo(place);
         StatsScreen *screen = &wildPlace(place).instance();
         QCOMPARE(statLines(*screen), QStringList({"Level: 1", "Health: 10/10", "Gold: 100"}));
         if (how == "Leave")
@@ -300,19 +299,24 @@ private slots:
         QVERIFY(swamp.DescPool->geometry().bottom() < swamp.PoolFrame->height());
     }
 
+    // clang-format off
     void deathOutsideAFight_data()
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("choice");
-        for (const char *place : {"Crypt", "Swamp"})
-            for (const char *choice : {"Restart", "Restore"})
-                QTest::addRow("%s, %s", place, choice) << place << choice;
+        QTest::addColumn<QString>("gold"); // the Town's line after it
+        for (const char *place : {"Crypt", "Swamp"}) {
+            QTest::addRow("%s, Restart", place) << place << "Restart" << "Gold: 100";
+            QTest::addRow("%s, Restore", place) << place << "Restore" << "Gold: 555";
+        }
     }
+    // clang-format on
 
     void deathOutsideAFight()
     {
         QFETCH(QString, place);
         QFETCH(QString, choice);
+        QFETCH(QString, gold);
         Gold = 555;
         QVERIFY(SaveGame());
         NewGame();
@@ -337,15 +341,12 @@ private slots:
         QCOMPARE(messages.value(1), QStringLiteral("You have died."));
         // The refresh after the death has loaded a fresh place, hidden.
         QCOMPARE(loadedScreens(), QStringList({place + " (hidden)", "Town"}));
-        const QString gold = choice == "Restart" ? "Gold: 100" : "Gold: 555";
         QCOMPARE(Form<Town>()->GoldLabel->text(), gold);
         StatsScreen *hidden = &wildPlace(place).instance();
         QVERIFY(hidden != before);
 
         // Where then shows that screen.
-        click(Form<Town>()->LeaveButton);
-        click(Form<Where>()->findChild<QRadioButton *>(place + "Option"));
-        click(Form<Where>()->GoButton);
+        travelTo(place);
         QCOMPARE(loadedScreens(), QStringList{place});
         QVERIFY(runtime::isShown(hidden));
         QCOMPARE(statLines(*hidden).last(), gold);
@@ -404,9 +405,7 @@ private slots:
         WeaponDamage = 1000;
         Form<Town>().Show();
         for (const WildPlaceCase &place : wildPlaces()) {
-            click(Form<Town>()->LeaveButton);
-            click(Form<Where>()->findChild<QRadioButton *>(QLatin1String(place.name) + "Option"));
-            click(Form<Where>()->GoButton);
+            travelTo(QLatin1String(place.name));
             state::injectDraws({0.5f, 0.5f});
             duringModal("CombatForm", [](runtime::Screen &) { click(Form<CombatForm>()->AttackButton); });
             click(place.bossButton());
@@ -427,14 +426,19 @@ private slots:
     }
 
 private:
-    // A search table: each roll, the draw that makes it, and what it leads to (a monster's
-    // name, or the message).
-    static void searchTable(const char *place, int lowest, int highest, float (*draw)(int), const char *(*outcome)(int))
+    // A roll of a search and what it leads to: a monster's name, or the message.
+    struct SearchOutcome {
+        int roll;
+        const char *outcome;
+    };
+
+    // A search table: each roll, the draw that makes it, and its outcome.
+    static void searchTable(const char *place, float (*draw)(int), std::initializer_list<SearchOutcome> rolls)
     {
         QTest::addColumn<float>("draw");
         QTest::addColumn<QString>("outcome");
-        for (int roll = lowest; roll <= highest; ++roll)
-            QTest::addRow("%s %d", place, roll) << draw(roll) << QString::fromLatin1(outcome(roll));
+        for (const SearchOutcome &row : rolls)
+            QTest::addRow("%s %d", place, row.roll) << draw(row.roll) << QString::fromLatin1(row.outcome);
     }
 
     template <class Place>
@@ -472,5 +476,5 @@ private:
     }
 };
 
-MORVATH_TEST_MAIN(TestWild)
+QTEST_MAIN(TestWild)
 #include "tst_wild.moc"

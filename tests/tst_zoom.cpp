@@ -217,5 +217,5 @@ private slots:
     }
 };
 
-MORVATH_TEST_MAIN(TestZoom)
+QTEST_MAIN(TestZoom)
 #include "tst_zoom.moc"

@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <functional>
 
+using runtime::Form;
+
 namespace {
 
 // Each step presses a button once the screen before it is really on the window system.

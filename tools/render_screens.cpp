@@ -10,11 +10,11 @@
 #include "app/rungame.h"
 #include "runtime/forms.h"
 #include "runtime/language.h"
-#include "runtime/messagebox.h"
+#include "runtime/testing.h"
 #include "runtime/zoom.h"
 #include "screens/combatform.h"
 #include "screens/registry.h"
-#include "state/rnd.h"
+#include "state/testing.h"
 #include "state/thispublic.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ void renderMidFight(const ScreenEntry &screen)
     state::injectDraws({0.6f, 0.72f, 0.6f, 0.37f, 0.9f});
     screen.prepare();
     screen.show();
-    Form<CombatForm>()->AttackButton->click();
+    runtime::Form<CombatForm>()->AttackButton->click();
     save(screen.instance(), screen.shot);
     screen.unload();
 }

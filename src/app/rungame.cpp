@@ -35,7 +35,7 @@ int runGame(int argc, char *argv[], const Variant &variant)
     runtime::useTheDesktopsLanguage();
     if (variant.instead)
         return variant.instead(commandLine);
-    Form<TitleScreen>().Show();
+    runtime::Form<TitleScreen>().Show();
     if (variant.titleShown)
         variant.titleShown(commandLine);
     ExplainWhenSavingCannotWork();

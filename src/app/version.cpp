@@ -11,8 +11,6 @@ namespace version {
 
 const char ProductName[] = MORVATH_PRODUCT;
 const char Version[] = MORVATH_VERSION;
-const char PlainVersion[] = MORVATH_PLAIN_VERSION;
-const char Comment[] = MORVATH_COMMENT;
 
 [[gnu::used, gnu::section(".morvath.version")]] const char block[] = "ProductName=" MORVATH_PRODUCT "\n"
                                                                      "FileVersion=" MORVATH_VERSION "\n"

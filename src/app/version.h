@@ -6,7 +6,5 @@
 
 namespace version {
 extern const char ProductName[];
-extern const char Version[];      // as the version block shows it: 0.01.0002
-extern const char PlainVersion[]; // as packages and AppStream write it: 0.1.2
-extern const char Comment[];
+extern const char Version[]; // as the version block shows it: 0.01.0002
 } // namespace version

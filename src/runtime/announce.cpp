@@ -10,6 +10,7 @@
 
 #include "runtime/forms.h"
 #include "runtime/screen.h"
+#include "runtime/testing.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace runtime {
 
@@ -16,12 +15,5 @@ void announce(const QString &text);
 // Whether anything would hear an announcement now (a screen reader, or a test's recorder):
 // where a text costs work to build, build it only then.
 bool announcementsHeard();
-
-// Test seam: with false, nothing is said (to show that a screen reader then misses it).
-void setAnnouncing(bool announcing);
-
-// Test seam: record each announcement here as well (also with no screen reader); nullptr
-// stops recording.
-void recordAnnouncementsInto(QStringList *announcements);
 
 } // namespace runtime

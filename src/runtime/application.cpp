@@ -9,14 +9,13 @@
 // Morvath Narrow (data/fonts/), whose letters and lines take the same room.
 #include "runtime/application.h"
 
+#include "runtime/forms.h"
 #include "runtime/iconpixels.h"
-#include "runtime/program.h"
 #include "state/programend.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -64,9 +63,10 @@ QString builtInNarrowFamily()
 }
 
 // Whether the font database has this family itself, not a stand-in that fontconfig chose.
+// Asked of the list of families: asking a QFontInfo would load a font at a size never drawn.
 bool installed(const QString &family)
 {
-    return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -93,7 +93,7 @@ void setUpApplication(const char *name, const char *version)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
     QApplication::setWindowIcon(gameIcon());
     QApplication::setQuitOnLastWindowClosed(false);
-    state::setProgramEnd([] { End(); }); // Quit in the game state closes the screens first
+    state::setBeforeProgramEnd(unloadAll); // however the program ends, every screen closes first
     QApplication::setStyle(new GameStyle(QApplication::style()->name())); // the desktop's or user's style
     // The game names two Windows fonts: use the installed look-alikes where there are some,
     // and where there are none the narrow face rather than a monospace one. The built-in face

@@ -8,6 +8,7 @@
 
 #include "runtime/announce.h"
 #include "runtime/screen.h"
+#include "runtime/testing.h"
 #include "runtime/titlebar.h"
 
 #include <QApplication>

@@ -50,15 +50,8 @@ public:
     HandlerScope &operator=(const HandlerScope &) = delete;
 };
 
-// Test seam: called once each modal loop has started, with the screen it waits for.
-void setModalStartHook(std::function<void(Screen &)> hook);
-// Number of screens loaded now, shown or hidden.
-int loadedScreenCount();
-
-} // namespace runtime
-
 template <class T>
-class ImplicitForm : public runtime::FormSlot
+class ImplicitForm : public FormSlot
 {
 public:
     T &get()
@@ -66,11 +59,11 @@ public:
         return *static_cast<T *>(loaded() ? loaded() : loadWith([] { return new T; }));
     }
     T *operator->() { return &get(); }
-    bool Visible() const { return runtime::isShown(loaded()); }
+    bool Visible() const { return isShown(loaded()); }
     bool Loaded() const { return loaded() != nullptr; }
-    void Show() { runtime::showModeless(get()); }
-    void ShowModal() { runtime::showModal(get()); }
-    void Unload() { runtime::unload(loaded()); }
+    void Show() { showModeless(get()); }
+    void ShowModal() { showModal(get()); }
+    void Unload() { unload(loaded()); }
 };
 
 // The implicit instance of screen T: Form<Town>().Show(), Form<Crypt>()->RefreshForm().
@@ -81,10 +74,12 @@ ImplicitForm<T> &Form()
     return form;
 }
 
-// A move between screens: show screen Next, then unload screen Left, so one screen stays open.
-template <class Next, class Left>
-void moveTo()
+// A move between screens: show screen Next, then unload the screen left, so one screen stays open.
+template <class Next>
+void moveTo(Screen &left)
 {
     Form<Next>().Show();
-    Form<Left>().Unload();
+    unload(&left);
 }
+
+} // namespace runtime

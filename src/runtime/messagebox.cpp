@@ -7,6 +7,7 @@
 #include "runtime/forms.h"
 #include "runtime/inputgate.h"
 #include "runtime/screen.h"
+#include "runtime/testing.h"
 #include "runtime/titlebar.h"
 
 #include <QAccessible>

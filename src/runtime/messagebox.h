@@ -5,14 +5,9 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace runtime {
 
 void MsgBox(const QString &text);
-
-// Test seam: record each message's text (as the game wrote it) here instead of
-// showing a box; nullptr shows real boxes again.
-void recordMessagesInto(QStringList *messages);
 
 } // namespace runtime

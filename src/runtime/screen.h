@@ -109,7 +109,7 @@ protected:
     QMenu *menu(const char *name, const QString &caption);
     QAction *menuItem(QMenu *menu, const char *name, const QString &caption);
 
-    // Every control in its tab place; labels and frames are listed but never take focus.
+    // The controls that take the focus, in their tab order (any other is passed over).
     void setTabOrder(std::initializer_list<QWidget *> controls);
     void setDefaultButton(QPushButton *button);
     void setCancelButton(QPushButton *button);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/titlebar.h"
 
+#include "runtime/testing.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTimer>

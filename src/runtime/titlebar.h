@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -17,8 +16,6 @@ namespace runtime {
 
 // Whether Qt draws the game's title bars: on Wayland.
 bool qtDrawsTheTitleBars();
-// For the tests, which run headless: pretend it does (or does not); nullopt asks Qt again.
-void setQtDrawsTheTitleBarsForTesting(std::optional<bool> draws);
 
 // The narrowest client area whose title shows whole in Qt's title bar.
 int titleBarWidth(const QString &title);

@@ -7,6 +7,7 @@
 #include "runtime/zoom.h"
 
 #include "runtime/screen.h"
+#include "runtime/testing.h"
 
 #include <QApplication>
 #include <QFile>

@@ -33,8 +33,7 @@ void setZoom(int percent);
 // settings cannot be read or hold no step.
 void restoreZoom();
 
-// Where the zoom is remembered; a test points it into its own folder.
+// Where the zoom is remembered.
 QString zoomSettingsFile();
-void setZoomSettingsFile(const QString &path);
 
 } // namespace runtime

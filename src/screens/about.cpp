@@ -9,6 +9,8 @@
 
 #include <QFont>
 
+using runtime::Form;
+
 //: The credits' title. The game mocks itself throughout the credits.
 About::About() : Screen("About", tr("About this really bad game..."), 3720, 3570)
 {
@@ -35,7 +37,7 @@ About::About() : Screen("About", tr("About this really bad game..."), 3720, 3570
     OkButton = button("OkButton", tr("&Ok"), {1200, 3000, 1335, 375});
     setDefaultButton(OkButton);
     setCancelButton(OkButton);
-    setTabOrder({Label1, Label2, Label3, Label4, Label5, OkButton, Label6});
+    setTabOrder({OkButton});
 
     onClick(OkButton, [this] { OkButton_Click(); });
 }

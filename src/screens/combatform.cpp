@@ -11,9 +11,11 @@
 #include "screens/death.h"
 #include "screens/monstername.h"
 #include "state/rnd.h"
+#include "state/statvalue.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using runtime::Form;
 using state::Int;
 using state::Rnd;
 
@@ -31,8 +33,7 @@ CombatForm::CombatForm() : StatsScreen("CombatForm", tr("Encounter"), 4155, 1830
     MonHit = label("MonHit", "", {2160, 240, 1815, 255}, Happenings);
     setDefaultButton(AttackButton);
     setCancelButton(RunButton);
-    setTabOrder({StatsFrame, LevelLabel, HealthLabel, GoldLabel, MonLabel, AttackButton, RunButton, Happenings, CharHit,
-                 MonHit});
+    setTabOrder({AttackButton, RunButton});
 
     onClick(AttackButton, [this] { AttackButton_Click(); });
     onClick(RunButton, [this] { RunButton_Click(); });
@@ -44,7 +45,7 @@ void CombatForm::Form_Load()
     MonHit->setCaption("");
     showStats();
     //: The monster's name follows. "Creatrue" is a misspelling the English game keeps; do not copy it.
-    MonText = tr("Creatrue: %1").arg(monsterName(MonName, MonsterNamed::Alone));
+    const StatValue MonText = tr("Creatrue: %1").arg(monsterName(MonName, MonsterNamed::Alone));
     MonLabel->setCaption(MonText.toText());
 }
 
@@ -58,12 +59,12 @@ QString CombatForm::statsReport() const
 
 void CombatForm::AttackButton_Click()
 {
-    CharRoll = Int(Rnd() * 20) + 1;
+    StatValue CharRoll = Int(Rnd() * 20) + 1;
     if (CharRoll < Thac0 - MonArmorClass) {
         //: The player's attack this round did not hit the monster.
         PlayersResult = tr("You miss.");
         CharHit->setCaption(PlayersResult);
-        Form<CombatForm>()->MonAttack();
+        MonAttack();
         sayTheRound();
         return;
     }
@@ -81,13 +82,13 @@ void CombatForm::AttackButton_Click()
     //: The player's attack this round hit the monster.
     PlayersResult = tr("You hit.");
     CharHit->setCaption(PlayersResult);
-    Form<CombatForm>()->MonAttack();
+    MonAttack();
     sayTheRound();
 }
 
 void CombatForm::RunButton_Click()
 {
-    RunRoll = Int(Rnd() * 4);
+    const StatValue RunRoll = Int(Rnd() * 4);
     if (RunRoll == 1) {
         //: The player got away from the fight.
         runtime::MsgBox(tr("You have escaped."));
@@ -97,7 +98,7 @@ void CombatForm::RunButton_Click()
     //: The player tried to run away this round and could not.
     PlayersResult = tr("You fail to run.");
     CharHit->setCaption(PlayersResult);
-    Form<CombatForm>()->MonAttack();
+    MonAttack();
     sayTheRound();
 }
 
@@ -116,14 +117,14 @@ void CombatForm::sayTheRound()
 
 void CombatForm::MonAttack()
 {
-    MonRoll = Int(Rnd() * 20) + 1;
+    const StatValue MonRoll = Int(Rnd() * 20) + 1;
     if (MonRoll < MonThac0 - ArmorClass) {
         //: The monster's attack this round did not hit the player.
         MonstersResult = tr("You are missed.");
         MonHit->setCaption(MonstersResult);
         return;
     }
-    MonDamageDone = Int(MonDamage * Rnd()) + 1;
+    const StatValue MonDamageDone = Int(MonDamage * Rnd()) + 1;
     Health = Health - MonDamageDone;
     HealthLabel->setCaption(HealthLine());
     if (Health <= 0) {

@@ -9,9 +9,11 @@
 #include "runtime/messagebox.h"
 #include "screens/death.h"
 #include "state/rnd.h"
+#include "state/statvalue.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using runtime::Form;
 using state::Int;
 using state::Rnd;
 
@@ -27,7 +29,7 @@ Crypt::Crypt() : WildPlace("Crypt", tr("Crypt"), 4065, 1215, 0, 0)
     LeaveButton = button("LeaveButton", tr("&Leave"), {1560, 720, 1095, 375});
     setDefaultButton(SearchButton);
     setCancelButton(LeaveButton);
-    setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, LeaveButton, SearchButton, OpenButton, LichButton});
+    setTabOrder({LeaveButton, SearchButton, OpenButton, LichButton});
 
     onClick(SearchButton, [this] { SearchButton_Click(); });
     onClick(OpenButton, [this] { OpenButton_Click(); });
@@ -37,9 +39,9 @@ Crypt::Crypt() : WildPlace("Crypt", tr("Crypt"), 4065, 1215, 0, 0)
 
 void Crypt::SearchButton_Click()
 {
-    SearchRoll = Int(Rnd() * 10) + 1;
+    const StatValue SearchRoll = Int(Rnd() * 10) + 1;
     if (SearchRoll == 1) {
-        FoundAmount = Int(Rnd() * 30) + 1;
+        const StatValue FoundAmount = Int(Rnd() * 30) + 1;
         // Looked at, not picked up.
         //: %n gold coins the player finds and looks at (they are not picked up).
         runtime::MsgBox(tr("You found %n.", nullptr, int(FoundAmount.number())));
@@ -56,9 +58,9 @@ void Crypt::SearchButton_Click()
 
 void Crypt::OpenButton_Click()
 {
-    CoffinRoll = Int(Rnd() * 6) + 1;
+    const StatValue CoffinRoll = Int(Rnd() * 6) + 1;
     if (CoffinRoll < 3) {
-        TrapLoss = Int(Rnd() * 3) + 1;
+        const StatValue TrapLoss = Int(Rnd() * 3) + 1;
         //: %n is the health (hit points) lost, 1 to 3.
         runtime::MsgBox(tr("The coffin was trapped and you lost %n health.", nullptr, int(TrapLoss.number())));
         Health = Health - TrapLoss;

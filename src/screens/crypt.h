@@ -5,9 +5,8 @@
 #pragma once
 
 #include "screens/wildplace.h"
-#include "state/statvalue.h"
 
-class Crypt : public WildPlace<Crypt>
+class Crypt : public WildPlace
 {
     Q_DECLARE_TR_FUNCTIONS(Crypt)
 
@@ -21,10 +20,4 @@ public:
     void SearchButton_Click();
     void OpenButton_Click();
     void LichButton_Click();
-
-private:
-    StatValue CoffinRoll;
-    StatValue TrapLoss;
-    StatValue SearchRoll;
-    StatValue FoundAmount;
 };

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The death test and the death routine. They live beside the screens because they show
-// the game-over screen and close the wild place the player died in.
+// The death test and the death routine.
 #include "screens/death.h"
 
 #include "runtime/forms.h"
@@ -15,11 +14,11 @@
 
 #include <QCoreApplication>
 
-namespace ThisPublic {
+using runtime::Form;
 
 void CheckDeath()
 {
-    if (Health <= 0) {
+    if (ThisPublic::Health <= 0) {
         runtime::MsgBox(QCoreApplication::translate("Death", "You have died."));
         PlayerDied();
     }
@@ -38,5 +37,3 @@ void PlayerDied()
     else if (Form<Mountain>().Visible())
         Form<Mountain>().Unload();
 }
-
-} // namespace ThisPublic

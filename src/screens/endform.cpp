@@ -16,7 +16,7 @@ EndForm::EndForm() : Screen("EndForm", tr("The End"), 2550, 1605)
     OkButton = button("OkButton", tr("&Ok"), {600, 1200, 1215, 375});
     setDefaultButton(OkButton);
     setCancelButton(OkButton);
-    setTabOrder({TextLabel, OkButton});
+    setTabOrder({OkButton});
 
     onClick(OkButton, [this] { OkButton_Click(); });
 }

@@ -12,6 +12,9 @@
 #include "screens/town.h"
 #include "state/thispublic.h"
 
+using runtime::Form;
+using runtime::moveTo;
+
 GameOver::GameOver() : Screen("GameOver", tr("Game Over"), 3180, 990)
 {
     Label1 = label("Label1", tr("You have died and your quest is a failure."), {120, 120, 3015, 255});
@@ -23,7 +26,7 @@ GameOver::GameOver() : Screen("GameOver", tr("Game Over"), 3180, 990)
     Quit = button("Quit", tr("&Quit"), {2280, 480, 855, 375});
     setDefaultButton(Restore);
     setCancelButton(Quit);
-    setTabOrder({Label1, Restore, RestartButton, Quit});
+    setTabOrder({Restore, RestartButton, Quit});
 
     onClick(Quit, [this] { Quit_Click(); });
     onClick(RestartButton, [this] { RestartButton_Click(); });
@@ -59,5 +62,5 @@ void GameOver::backToTown()
     } else {
         Form<GameOver>().Unload();
     }
-    moveTo<Town, GameOver>();
+    moveTo<Town>(*this);
 }

@@ -12,6 +12,8 @@
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using runtime::Form;
+using runtime::moveTo;
 
 namespace {
 
@@ -74,8 +76,7 @@ Inn::Inn() : StatsScreen("Inn", tr("Inn"), 2985, 2625, 0, 0)
     GoHomeButton = button("GoHomeButton", tr("Go &Home"), {1560, 2160, 1335, 375});
     GoHomeButton->setEnabled(false);
     setDefaultButton(OkButton);
-    setTabOrder({StatsFrame, GoldLabel, LevelLabel, HealthLabel, RestFrame, CostLabel, YesOption, NoOption, QuestFrame,
-                 DragonLabel, LichLabel, ToadLabel, OkButton, GoHomeButton});
+    setTabOrder({YesOption, NoOption, OkButton, GoHomeButton});
 
     onClick(OkButton, [this] { OkButton_Click(); });
     onClick(GoHomeButton, [this] { GoHomeButton_Click(); });
@@ -116,7 +117,7 @@ void Inn::OkButton_Click()
             return;
         }
     }
-    moveTo<Town, Inn>();
+    moveTo<Town>(*this);
     if (rests) // heard over the Town
         //: Said aloud after a night at the Inn: %1 is the health now (the most there can be), %2 the gold left.
         runtime::announce(tr("You rest for the night. Health: %1. Gold: %2.").arg(Health.toText(), Gold.toText()));

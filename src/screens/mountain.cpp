@@ -8,9 +8,11 @@
 #include "runtime/messagebox.h"
 #include "screens/gameover.h"
 #include "state/rnd.h"
+#include "state/statvalue.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using runtime::Form;
 using state::Int;
 using state::Rnd;
 
@@ -26,7 +28,7 @@ Mountain::Mountain() : WildPlace("Mountain", tr("Mountain"), 4170, 1185, 0, 0)
     SearchButton = button("SearchButton", tr("&Search"), {1560, 120, 1095, 375});
     setDefaultButton(SearchButton);
     setCancelButton(LeaveButton);
-    setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, SearchButton, LeaveButton, DragonButton, MineButton});
+    setTabOrder({SearchButton, LeaveButton, DragonButton, MineButton});
 
     onClick(SearchButton, [this] { SearchButton_Click(); });
     onClick(MineButton, [this] { MineButton_Click(); });
@@ -36,7 +38,7 @@ Mountain::Mountain() : WildPlace("Mountain", tr("Mountain"), 4170, 1185, 0, 0)
 
 void Mountain::SearchButton_Click()
 {
-    SearchRoll = Int(Rnd() * 10) + 1;
+    const StatValue SearchRoll = Int(Rnd() * 10) + 1;
     if (SearchRoll < 4)
         fight(SetGoblin);
     else if (SearchRoll == 4 || SearchRoll == 5 || SearchRoll == 6 || SearchRoll == 7)
@@ -47,7 +49,7 @@ void Mountain::SearchButton_Click()
 
 void Mountain::MineButton_Click()
 {
-    MineRoll = Int(Rnd() * 100) + 1;
+    const StatValue MineRoll = Int(Rnd() * 100) + 1;
     if (MineRoll == 37) {
         runtime::MsgBox(tr("You found 1,000 Gold!"));
         Gold = Gold + 1000; // the Gold line catches up at the next refresh

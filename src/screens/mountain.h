@@ -5,9 +5,8 @@
 #pragma once
 
 #include "screens/wildplace.h"
-#include "state/statvalue.h"
 
-class Mountain : public WildPlace<Mountain>
+class Mountain : public WildPlace
 {
     Q_DECLARE_TR_FUNCTIONS(Mountain)
 
@@ -21,8 +20,4 @@ public:
     void SearchButton_Click();
     void MineButton_Click();
     void DragonButton_Click();
-
-private:
-    StatValue MineRoll;
-    StatValue SearchRoll;
 };

@@ -22,6 +22,8 @@
 #include "screens/where.h"
 #include "state/thispublic.h"
 
+using runtime::Form;
+
 namespace {
 
 template <class T>

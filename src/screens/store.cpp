@@ -12,6 +12,7 @@
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using runtime::moveTo;
 
 Store::Store() : Screen("Store", tr("Store"), 3195, 1680)
 {
@@ -30,8 +31,7 @@ Store::Store() : Screen("Store", tr("Store"), 3195, 1680)
     Cost = frame("Cost", tr("Cost"), {1560, 960, 1575, 615});
     CostLabel = label("CostLabel", "0", {120, 240, 1335, 255}, Cost);
     OkButton = button("OkButton", tr("&Ok"), {120, 1200, 1335, 375});
-    setTabOrder(
-        {StatsFrame, WeaponLabel, ArmorLabel, GoldLabel, Upgrade, ArmorCheck, WeaponCheck, Cost, CostLabel, OkButton});
+    setTabOrder({ArmorCheck, WeaponCheck, OkButton});
 
     onToggle(ArmorCheck, [this] { ArmorCheck_Click(); });
     onToggle(WeaponCheck, [this] { WeaponCheck_Click(); });
@@ -97,7 +97,7 @@ void Store::OkButton_Click()
 {
     // A label that is no price, or a price below nothing (an edited save's), buys nothing.
     const std::optional<StatValue> shown = StatValue::fromText(CostLabel->text());
-    Price = shown.value_or(StatValue());
+    const StatValue Price = shown.value_or(StatValue());
     if (shown && Price >= 0 && Price <= Gold) {
         if (WeaponCheck->isChecked())
             WeaponDamage = WeaponDamage + 1;
@@ -106,11 +106,11 @@ void Store::OkButton_Click()
         Gold = Gold - Price;
     } else {
         runtime::MsgBox(tr("You don't have enough Gold!"));
-        moveTo<Town, Store>();
+        moveTo<Town>(*this);
         return;
     }
     const QString bought = purchaseReport();
-    moveTo<Town, Store>();
+    moveTo<Town>(*this);
     if (!bought.isEmpty())
         runtime::announce(bought); // heard over the Town, where the Store leads
 }

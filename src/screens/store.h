@@ -35,6 +35,4 @@ private:
     void UpdateCost();
     StatValue costOfWhatIsTicked() const;
     QString purchaseReport() const;
-
-    StatValue Price;
 };

@@ -6,6 +6,8 @@
 
 #include "runtime/forms.h"
 
+using runtime::Form;
+
 StoryScreen::StoryScreen() : Screen("Story", tr("Story"), 4710, 1860)
 {
     Story = label("Story",
@@ -18,7 +20,7 @@ StoryScreen::StoryScreen() : Screen("Story", tr("Story"), 4710, 1860)
     OkButton = button("OkButton", tr("&Ok"), {1680, 1440, 1335, 375});
     setDefaultButton(OkButton);
     setCancelButton(OkButton);
-    setTabOrder({Story, OkButton});
+    setTabOrder({OkButton});
 
     onClick(OkButton, [this] { OkButton_Click(); });
 }

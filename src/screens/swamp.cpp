@@ -9,9 +9,11 @@
 #include "runtime/messagebox.h"
 #include "screens/death.h"
 #include "state/rnd.h"
+#include "state/statvalue.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using runtime::Form;
 using state::Int;
 using state::Rnd;
 
@@ -32,8 +34,7 @@ Swamp::Swamp() : WildPlace("Swamp", tr("Swamp"), 4680, 1710, 0, 0)
     DescPool->setSizing(runtime::CaptionLabel::Sizing::AutoHeight);
     setDefaultButton(Search);
     setCancelButton(LeaveButton);
-    setTabOrder({StatsFrame, GoldLabel, LevelLabel, HealthLabel, PoolFrame, DescPool, DrinkButton, Search, LeaveButton,
-                 ToadButton});
+    setTabOrder({DrinkButton, Search, LeaveButton, ToadButton});
 
     onClick(DrinkButton, [this] { DrinkButton_Click(); });
     onClick(Search, [this] { Search_Click(); });
@@ -44,7 +45,7 @@ Swamp::Swamp() : WildPlace("Swamp", tr("Swamp"), 4680, 1710, 0, 0)
 
 void Swamp::DrinkButton_Click()
 {
-    DrinkRoll = Int(Rnd() * 3) + 1;
+    const StatValue DrinkRoll = Int(Rnd() * 3) + 1;
     if (DrinkRoll == 1) {
         runtime::MsgBox(tr("The water made you feel sick."));
         Health = Health - 1;
@@ -65,7 +66,7 @@ void Swamp::DrinkButton_Click()
 
 void Swamp::Search_Click()
 {
-    SearchRoll = Int(Rnd() * 13);
+    const StatValue SearchRoll = Int(Rnd() * 13);
     if (SearchRoll < 5)
         fight(SetGoblin);
     else if (SearchRoll == 6 || SearchRoll == 7)

@@ -5,9 +5,8 @@
 #pragma once
 
 #include "screens/wildplace.h"
-#include "state/statvalue.h"
 
-class Swamp : public WildPlace<Swamp>
+class Swamp : public WildPlace
 {
     Q_DECLARE_TR_FUNCTIONS(Swamp)
 
@@ -24,8 +23,4 @@ public:
     void Search_Click();
     void ToadButton_Click();
     void LevelLabel_Click();
-
-private:
-    StatValue DrinkRoll;
-    StatValue SearchRoll;
 };

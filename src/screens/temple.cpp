@@ -14,6 +14,7 @@
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using runtime::moveTo;
 using state::Int;
 using state::Rnd;
 
@@ -34,8 +35,7 @@ Temple::Temple() : StatsScreen("Temple", tr("Temple"), 2985, 2115, 0, 0)
     //: A button: the player trains for the next level.
     TrainButton = button("TrainButton", tr("&Train"), {1680, 1680, 1095, 375});
     setCancelButton(LeaveButton);
-    setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, ExperienceFrame, SaveButton, LoadButton, TrainButton,
-                 LeaveButton, ExpLabel, Label, NextLabel});
+    setTabOrder({SaveButton, LoadButton, TrainButton, LeaveButton});
 
     onClick(LeaveButton, [this] { LeaveButton_Click(); });
     onClick(LoadButton, [this] { LoadButton_Click(); });
@@ -85,5 +85,5 @@ void Temple::SaveButton_Click()
 
 void Temple::LeaveButton_Click()
 {
-    moveTo<Town, Temple>();
+    moveTo<Town>(*this);
 }

@@ -13,6 +13,9 @@
 
 #include <QFont>
 
+using runtime::Form;
+using runtime::moveTo;
+
 TitleScreen::TitleScreen() : Screen("Title", "Morvath", 4035, 1500)
 {
     Title = label("Title", "Morvath", {120, 120, 3735, 675});
@@ -32,7 +35,7 @@ TitleScreen::TitleScreen() : Screen("Title", "Morvath", 4035, 1500)
     mnuHelp = menu("mnuHelp", tr("&Help"));
     //: The Help menu's item: opens the credits.
     mnuHelpAbout = menuItem(mnuHelp, "mnuHelpAbout", tr("&About..."));
-    setTabOrder({Title, NewButton, LoadButton, StoryButton});
+    setTabOrder({NewButton, LoadButton, StoryButton});
 
     onClick(NewButton, [this] { NewButton_Click(); });
     onClick(LoadButton, [this] { LoadButton_Click(); });
@@ -44,14 +47,14 @@ TitleScreen::TitleScreen() : Screen("Title", "Morvath", 4035, 1500)
 void TitleScreen::NewButton_Click()
 {
     ThisPublic::NewGame();
-    moveTo<Town, TitleScreen>();
+    moveTo<Town>(*this);
 }
 
 void TitleScreen::LoadButton_Click()
 {
     if (!LoadOrExplain())
         return;
-    moveTo<Town, TitleScreen>();
+    moveTo<Town>(*this);
 }
 
 void TitleScreen::StoryButton_Click()

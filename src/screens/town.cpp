@@ -11,6 +11,8 @@
 #include "screens/where.h"
 #include "state/thispublic.h"
 
+using runtime::moveTo;
+
 Town::Town() : StatsScreen("Town", tr("Town"), 4155, 1350, 120, 120)
 {
     //: A button: go to the shop that sells better weapons and armor. Not "Load" (the Temple's).
@@ -26,7 +28,7 @@ Town::Town() : StatsScreen("Town", tr("Town"), 4155, 1350, 120, 120)
     mnuFile = menu("mnuFile", tr("&File"));
     //: The File menu's item: end the program (nothing is saved).
     mnuFileQuit = menuItem(mnuFile, "mnuFileQuit", tr("&Quit"));
-    setTabOrder({StatsFrame, HealthLabel, LevelLabel, GoldLabel, InnButton, TempleButton, StoreButton, LeaveButton});
+    setTabOrder({InnButton, TempleButton, StoreButton, LeaveButton});
 
     onClick(StoreButton, [this] { StoreButton_Click(); });
     onClick(TempleButton, [this] { TempleButton_Click(); });
@@ -42,22 +44,22 @@ void Town::RefreshFrom()
 
 void Town::StoreButton_Click()
 {
-    moveTo<Store, Town>();
+    moveTo<Store>(*this);
 }
 
 void Town::TempleButton_Click()
 {
-    moveTo<Temple, Town>();
+    moveTo<Temple>(*this);
 }
 
 void Town::InnButton_Click()
 {
-    moveTo<Inn, Town>();
+    moveTo<Inn>(*this);
 }
 
 void Town::LeaveButton_Click()
 {
-    moveTo<Where, Town>();
+    moveTo<Where>(*this);
 }
 
 void Town::mnuFileQuit_Click()

@@ -10,6 +10,8 @@
 #include "screens/swamp.h"
 #include "screens/town.h"
 
+using runtime::Form;
+
 //: The travel chooser's title: the Town, the Swamp, the Crypt or the Mountain.
 Where::Where() : Screen("Where", tr("Where shall you go?"), 2610, 1215)
 {

@@ -12,7 +12,6 @@
 #include "screens/where.h"
 #include "state/statvalue.h"
 
-template <class Place>
 class WildPlace : public StatsScreen
 {
 public:
@@ -23,14 +22,14 @@ public:
     void RefreshForm() { showStats(); }
 
     void Form_Activate() override { RefreshForm(); }
-    void LeaveButton_Click() { moveTo<Where, Place>(); }
+    void LeaveButton_Click() { runtime::moveTo<Where>(*this); }
 
 protected:
     // Fills the current-monster record and fights it on the encounter screen.
     static void fight(void (*setMonster)())
     {
         setMonster();
-        Form<CombatForm>().ShowModal();
+        runtime::Form<CombatForm>().ShowModal();
     }
 
     // A boss is fought only while its flag says it lives.

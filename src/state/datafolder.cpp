@@ -4,6 +4,7 @@
 // The folder the game saves in when started from the menu, found and made the way the XDG
 // base directory rules say, without a shell script in front of the game.
 #include "state/savefile.h"
+#include "state/testing.h"
 
 #include <QDir>
 

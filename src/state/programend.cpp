@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The one way the game state ends the program.
+// The program's one exit.
 #include "state/programend.h"
+
+#include "state/testing.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,23 +12,37 @@
 namespace state {
 namespace {
 
-std::function<void()> &installedEnd()
+struct ProgramEnd {
+    std::function<void()> before;
+    std::function<void()> interception;
+};
+
+ProgramEnd &programEnd()
 {
-    static std::function<void()> end;
+    static ProgramEnd end;
     return end;
 }
 
 } // namespace
 
-void setProgramEnd(std::function<void()> end)
+void setBeforeProgramEnd(std::function<void()> steps)
 {
-    installedEnd() = std::move(end);
+    programEnd().before = std::move(steps);
+}
+
+void interceptProgramEnd(std::function<void()> instead)
+{
+    programEnd().interception = std::move(instead);
 }
 
 void endProgram()
 {
-    if (installedEnd())
-        installedEnd()();
+    if (const auto before = programEnd().before)
+        before();
+    if (const auto interception = programEnd().interception) {
+        interception();
+        return;
+    }
     std::fflush(nullptr);
     std::_Exit(0);
 }

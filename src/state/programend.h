@@ -1,17 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// How the game state ends the program: through the front end's End, which closes every
-// screen first. The state cannot close screens itself, so the front end installs it.
+// The one way the program ends. The game state cannot close screens, so the front end
+// installs what runs first: the runtime closes every screen.
 #pragma once
 
 #include <functional>
 
 namespace state {
 
-// The front end's End; it must not return.
-void setProgramEnd(std::function<void()> end);
-// Runs the installed End, or ends the process at once with status 0 when none is installed.
-[[noreturn]] void endProgram();
+// What the program's end runs before the process ends; installed once at start-up.
+void setBeforeProgramEnd(std::function<void()> steps);
+// Runs the installed steps, flushes the output and ends the process at once with status 0.
+// A test may intercept the end (state/testing.h), and then it returns: every caller makes it
+// the last thing it does.
+void endProgram();
 
 } // namespace state

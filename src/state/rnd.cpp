@@ -6,6 +6,7 @@
 #include "state/rnd.h"
 
 #include "state/statvalue.h"
+#include "state/testing.h"
 
 #include <cmath>
 #include <cstdint>

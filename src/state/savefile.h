@@ -67,14 +67,10 @@ struct DataFolder {
     FileProblem problem;
 };
 DataFolder findDataFolder();
-// The same with the account's home folder given (empty: the account has none), for tests.
-DataFolder findDataFolder(const QString &accountHome);
 
 // Makes the data folder the current folder, where "save.fil" lives. When it has a problem,
 // every load and save answers with that problem and touches nothing.
 void useDataFolder(const DataFolder &folder);
-// Loads and saves in the current folder again (for tests).
-void useCurrentFolder();
 // The problem every load and save answers with, when no folder could be used.
 const FileProblem &folderProblem();
 

@@ -6,6 +6,7 @@
 #include "state/statvalue.h"
 
 #include "state/numbertext.h"
+#include "state/testing.h"
 
 #include <QRegularExpression>
 
@@ -103,11 +104,6 @@ std::optional<StatValue> StatValue::fromText(const QString &text)
     if (whole && value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())
         return StatValue(int(value));
     return doubleValue(value);
-}
-
-bool StatValue::isNumeric() const
-{
-    return kind_ != StatKind::Text;
 }
 
 double StatValue::number() const

@@ -39,7 +39,6 @@ public:
     static std::optional<StatValue> fromText(const QString &text);
 
     StatKind kind() const { return kind_; }
-    bool isNumeric() const;
     // The numeric value: a boolean counts as -1 or 0, an empty value as 0.
     double number() const;
     // The value as the player reads it; text as it is.
@@ -68,6 +67,3 @@ private:
     double number_ = 0; // holds every numeric kind exactly
     QString text_;
 };
-
-// For test failure messages: "single 17".
-QString describe(const StatValue &value);

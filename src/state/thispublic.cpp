@@ -5,6 +5,7 @@
 #include "state/thispublic.h"
 
 #include "state/programend.h"
+#include "state/testing.h"
 
 #include <QCoreApplication>
 

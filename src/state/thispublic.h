@@ -41,6 +41,7 @@ void UpdateStats();
 // The health line as the Stats frame shows it, maximum first: "Health: 10/7".
 QString HealthLine();
 void NewGame();
+// The File menus' Quit: ends the program at once, every screen closed.
 void QuitGame();
 
 // The one saved game, "save.fil" in the current directory. Damaged: the file's contents are
@@ -87,8 +88,5 @@ void SetBat();
 void SetSkeleton();
 void SetGoblin();
 void MarkBossKilled();
-
-// Every field back to empty, as at program start (for tests).
-void ClearAll();
 
 } // namespace ThisPublic
