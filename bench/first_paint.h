@@ -34,7 +34,7 @@ private:
     {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+        std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
         std::fflush(stdout);
         std::_Exit(0);
     }

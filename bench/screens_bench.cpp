@@ -3,7 +3,7 @@
 //
 // What each screen costs (load, show to first paint, unload), a move between two screens, a
 // combat round, a save and a load, and the memory of 10,000 screen moves.
-#include "runtime/application.h"
+#include "app/rungame.h"
 #include "runtime/forms.h"
 #include "runtime/testing.h"
 #include "screens/combatform.h"
@@ -13,7 +13,6 @@
 #include "screens/where.h"
 #include "state/testing.h"
 #include "state/thispublic.h"
-#include "version.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -197,8 +196,8 @@ void soak(int moves)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    runtime::setUpApplication(version::ProductName, version::Version);
+    QApplication application(argc, argv);
+    app::setUpAsTheGame();
     QStringList messages;
     runtime::recordMessagesInto(&messages);
     NewGame();

@@ -4,6 +4,10 @@
 # Shared by the tests against real desktop parts (sourced, not run): the packages they need,
 # a private X display, and a short wait that is not a blind sleep.
 
+# The game starts in the desktop's language: these tests read and hear it in English, whatever
+# the machine's locale.
+export LANGUAGE=en
+
 # Installs the packages through the set-up script when they are missing; exits 77 (CTest's
 # skip) with a clear message when they cannot be installed.
 need_packages() { # setup-deps, what they are for, packages...

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Morvath developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The layers keep to their order: the game state includes nothing of the runtime or the
-# screens and nothing of Qt beyond Core; the runtime includes nothing of the screens.
+# The layers keep to their order: the game state includes nothing of the runtime, the screens
+# or the start and nothing of Qt beyond Core; the runtime includes nothing of the screens or
+# the start; the screens nothing of the start.
 set -u
 src="$1"
 status=0
@@ -15,7 +16,8 @@ forbid() { # folder, pattern, what the folder may not use
     status=1
   fi
 }
-forbid state 'runtime/|screens/|Qt(Gui|Widgets)/|QWidget|QApplication|QGuiApplication' 'a layer above it'
-forbid runtime 'screens/' 'the screens'
+forbid state 'runtime/|screens/|app/|Qt(Gui|Widgets)/|QWidget|QApplication|QGuiApplication' 'a layer above it'
+forbid runtime 'screens/|app/' 'a layer above it'
+forbid screens 'app/' 'the start'
 [ $status -eq 0 ] && echo "layers in order"
 exit $status

@@ -1,20 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The game as main() starts it, with the draws of a known short game handed in first: a
+// The game as the player starts it, with the draws of a known short game handed in first: a
 // search in the Crypt finds a Skeleton of health 1, the player misses and is hit for 1,
 // then kills it. The screen-reader and window-manager tests play it with real keys. --no-announcements turns
 // the spoken news off, to show that the test then fails. --whole-game plays to the ending (below).
-#include "runtime/application.h"
-#include "runtime/forms.h"
+#include "app/rungame.h"
 #include "runtime/testing.h"
-#include "runtime/zoom.h"
-#include "screens/title.h"
 #include "state/testing.h"
 #include "state/thispublic.h"
-#include "version.h"
 
-#include <QApplication>
+#include <QCommandLineParser>
 
 // --whole-game: a saved hero strong enough to kill each boss with one blow, and the draws of
 // a game that first dies to a Zombie in the Crypt (missing three times, hit for 4 each time),
@@ -45,15 +41,18 @@ static void prepareTheWholeGame()
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    runtime::setUpApplication(version::ProductName, version::Version);
-    runtime::restoreZoom();
-    if (QCoreApplication::arguments().contains(QStringLiteral("--no-announcements")))
-        runtime::setAnnouncing(false);
-    if (QCoreApplication::arguments().contains(QStringLiteral("--whole-game")))
-        prepareTheWholeGame();
-    else
-        state::injectDraws({0.75f, 0.0f, 0.0f, 0.0f, 0.99f, 0.5f, 0.99f, 0.0f});
-    runtime::Form<TitleScreen>().Show();
-    return app.exec();
+    const QCommandLineOption noAnnouncements(QStringLiteral("no-announcements"),
+                                             QStringLiteral("Say nothing of what happens (the test must notice)."));
+    const QCommandLineOption wholeGame(QStringLiteral("whole-game"), QStringLiteral("Play to the ending."));
+    app::Variant variant;
+    variant.commandLine.options = {noAnnouncements, wholeGame};
+    variant.titleShown = [&](const QCommandLineParser &commandLine) {
+        if (commandLine.isSet(noAnnouncements))
+            runtime::setAnnouncing(false);
+        if (commandLine.isSet(wholeGame))
+            prepareTheWholeGame();
+        else
+            state::injectDraws({0.75f, 0.0f, 0.0f, 0.0f, 0.99f, 0.5f, 0.99f, 0.0f});
+    };
+    return app::runGame(argc, argv, variant);
 }

@@ -8,8 +8,8 @@
 #include "runtime/titlebar.h"
 #include "runtime/zoom.h"
 
+#include "app/rungame.h"
 #include "runtime/announce.h"
-#include "runtime/application.h"
 #include "runtime/messagebox.h"
 #include "screens/crypt.h"
 #include "screens/mountain.h"
@@ -17,7 +17,6 @@
 #include "screens/swamp.h"
 #include "screens/town.h"
 #include "screens/where.h"
-#include "version.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,7 +28,7 @@
 
 GameTest::GameTest()
 {
-    runtime::setUpApplication(version::ProductName, version::Version);
+    app::setUpAsTheGame();
 }
 
 void GameTest::initMain()

@@ -127,7 +127,7 @@ private slots:
         state::injectDraws({0.6f, 0.72f, 0.6f, 0.37f, 0.9f, 0.68f, 0.3f});
         SetOrc();
         QCOMPARE_STAT(MonHealth, S(5));
-        fight([this](CombatForm &combat) {
+        fight([](CombatForm &combat) {
             QCOMPARE(combat.MonLabel->text(), QStringLiteral("Creatrue: Orc"));
             QCOMPARE(combatLabels(), QStringList({"Health: 10/10", "", ""}));
             QCOMPARE(combat.focusWidget(), combat.AttackButton);

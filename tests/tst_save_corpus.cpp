@@ -5,7 +5,7 @@
 // one refused, and the reader keeps its promise on each.
 #include "statesupport.h"
 
-#include "../fuzz/save_reader_check.h"
+#include "save_reader_check.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The game started as main() starts it, then walked by its own buttons along a short path:
+// The game started as the player starts it, then walked by its own buttons along a short path:
 // title, New Game, Town, the chooser, the Crypt and back to the Town. For window systems with
 // no keyboard to type on (a headless compositor). Prints the window system and each screen
 // reached; exits 0 when the whole path was walked. With --stay it stays on the title screen;
 // with --message it stays there with a message box open (Load Game, with no saved game in the
 // folder it runs in). With --minimize the title screen, or the message box, is first minimized
 // as Qt's own title bar does it; once it is back the walk goes on, or the box is closed.
-#include "runtime/application.h"
+#include "app/rungame.h"
 #include "runtime/forms.h"
 #include "screens/crypt.h"
 #include "screens/title.h"
 #include "screens/town.h"
 #include "screens/where.h"
-#include "version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTimer>
 #include <QWindow>
 
@@ -70,19 +70,9 @@ void minimizeThen(QWidget *window, const std::function<void()> &then)
     QTimer::singleShot(200, [window, then] { whenBack(window, then); });
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Once the title screen is up: the walk, or a message box, minimized first or not.
+void walkFromTheTitle(bool minimize, bool message)
 {
-    runtime::choosePlatform();
-    QApplication app(argc, argv);
-    runtime::setUpApplication(version::ProductName, version::Version);
-    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
-    Form<TitleScreen>().Show();
-    if (QCoreApplication::arguments().contains(QStringLiteral("--stay")))
-        return app.exec(); // on the title screen, for a look from outside, until stopped
-    const bool minimize = QCoreApplication::arguments().contains(QStringLiteral("--minimize"));
-    const bool message = QCoreApplication::arguments().contains(QStringLiteral("--message"));
     if (minimize || !message)
         QTimer::singleShot(30000, [] { QCoreApplication::exit(3); }); // a step that never came
     if (message) {
@@ -96,7 +86,7 @@ int main(int argc, char *argv[])
                 QWidget *box = QApplication::activeModalWidget();
                 minimizeThen(box, [box] { box->close(); });
             });
-        return app.exec();
+        return;
     }
     const QList<std::function<void()>> path{
         [] { Form<TitleScreen>()->NewButton->click(); }, [] { Form<Town>()->LeaveButton->click(); },
@@ -109,5 +99,22 @@ int main(int argc, char *argv[])
         QTimer::singleShot(500, [path] { minimizeThen(&Form<TitleScreen>().get(), [path] { walk(path); }); });
     else
         walk(path);
-    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QCommandLineOption stay(QStringLiteral("stay"), QStringLiteral("Stay on the title screen until stopped."));
+    const QCommandLineOption message(QStringLiteral("message"),
+                                     QStringLiteral("Stay on the title screen with a message box open."));
+    const QCommandLineOption minimize(QStringLiteral("minimize"), QStringLiteral("Minimize the window first."));
+    app::Variant variant;
+    variant.commandLine.options = {stay, message, minimize};
+    variant.titleShown = [&](const QCommandLineParser &commandLine) {
+        std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
+        if (!commandLine.isSet(stay)) // else on the title screen, for a look from outside
+            walkFromTheTitle(commandLine.isSet(minimize), commandLine.isSet(message));
+    };
+    return app::runGame(argc, argv, variant);
 }

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Renders every screen of the game into PNG files, headless, for the README.
-// Usage: render_screens OUTPUT_DIR [--dark] [--language CODE] [--zoom PERCENT] [--whole-windows]
+// Usage: render_screens [FOLDER] [--dark] [--language CODE] [--zoom PERCENT] [--whole-windows]
 // (QT_SCALE_FACTOR=2 renders at 200%). The language is English unless one of the game's
 // translations is named ("de"). With --whole-windows, under a window manager on X11, it
 // renders the software stores' handful of screens as whole windows, frame and title bar
 // included, grabbed from the screen (scripts/render-store-screens sets that up).
-#include "runtime/application.h"
+#include "app/rungame.h"
 #include "runtime/forms.h"
 #include "runtime/language.h"
 #include "runtime/testing.h"
@@ -16,9 +16,9 @@
 #include "screens/registry.h"
 #include "state/testing.h"
 #include "state/thispublic.h"
-#include "version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPalette>
@@ -89,22 +89,17 @@ void useDarkPalette()
     QApplication::setPalette(dark);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Every screen into its PNG file, in English unless a language is named, at the designed size
+// unless a zoom is (the player's own zoom and language are not the screenshots').
+int renderEveryScreen(const QCommandLineParser &commandLine)
 {
-    QApplication app(argc, argv);
-    runtime::setUpApplication(version::ProductName, version::Version);
-    outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
+    outputDir = commandLine.positionalArguments().value(0, QStringLiteral("docs/screens"));
     QDir().mkpath(outputDir);
-    const QStringList arguments = QCoreApplication::arguments();
-    wholeWindows = arguments.contains(QStringLiteral("--whole-windows"));
-    if (arguments.contains(QStringLiteral("--dark")))
+    wholeWindows = commandLine.isSet(QStringLiteral("whole-windows"));
+    if (commandLine.isSet(QStringLiteral("dark")))
         useDarkPalette();
-    if (const qsizetype language = arguments.indexOf(QStringLiteral("--language")); language > 0)
-        runtime::useLanguage(arguments.value(language + 1));
-    if (const qsizetype zoom = arguments.indexOf(QStringLiteral("--zoom")); zoom > 0)
-        runtime::setZoom(arguments.value(zoom + 1).toInt());
+    runtime::useLanguage(commandLine.value(QStringLiteral("language")));
+    runtime::setZoom(commandLine.value(QStringLiteral("zoom")).toInt());
     QStringList messages;
     runtime::recordMessagesInto(&messages);
 
@@ -124,4 +119,24 @@ int main(int argc, char *argv[])
         screen.unload();
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    app::Variant variant;
+    variant.commandLine.options = {
+        {QStringLiteral("dark"), QStringLiteral("In a dark desktop theme.")},
+        {QStringLiteral("language"), QStringLiteral("In one of the game's translations."), QStringLiteral("code"),
+         QStringLiteral("en")},
+        {QStringLiteral("zoom"), QStringLiteral("At one of the game's zoom steps."), QStringLiteral("percent"),
+         QStringLiteral("100")},
+        {QStringLiteral("whole-windows"),
+         QStringLiteral("The software stores' screens as whole windows, grabbed from X11.")},
+    };
+    variant.commandLine.arguments
+        = {{QStringLiteral("folder"), QStringLiteral("Where the PNG files go (docs/screens).")}};
+    variant.instead = renderEveryScreen;
+    return app::runGame(argc, argv, variant);
 }

@@ -49,7 +49,7 @@ StatValue combine(const StatValue &a, const StatValue &b, const std::function<do
             return StatValue::doubleValue(exact);
         return StatValue::single(float(exact));
     }
-    const long long exact = inInteger((long long)a.number(), (long long)b.number());
+    const long long exact = inInteger(static_cast<long long>(a.number()), static_cast<long long>(b.number()));
     if (ka == StatKind::Integer && kb == StatKind::Integer && fitsInteger(exact))
         return StatValue::integer(std::int16_t(exact));
     if (fitsLong(exact))
@@ -123,7 +123,7 @@ QString StatValue::toText() const
     case StatKind::Double:
         return state::numberText(number_);
     default:
-        return state::numberText((long long)number_);
+        return state::numberText(static_cast<long long>(number_));
     }
 }
 

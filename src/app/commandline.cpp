@@ -5,9 +5,9 @@
 // objects take for themselves are known here too, so that
 // "morvath -platform offscreen" or "-style Fusion" start the game, while an option neither
 // knows is refused before any window system is touched.
-#include "commandline.h"
+#include "app/commandline.h"
 
-#include "version.h"
+#include "app/version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ constexpr QtOption qtOptions[] = {
     {"qmljsdebugger", true},
 };
 
-void describe(QCommandLineParser &parser)
+void describe(QCommandLineParser &parser, const Extras &extras)
 {
     parser.setApplicationDescription(
         QStringLiteral("A small fantasy role-playing game: slay the Red Dragon, the Lich and the Giant Toad\n"
@@ -72,6 +72,10 @@ void describe(QCommandLineParser &parser)
         qt.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(qt);
     }
+    parser.addOptions(extras.options);
+    for (const Extras::Argument &argument : extras.arguments)
+        parser.addPositionalArgument(argument.name, argument.description,
+                                     QLatin1Char('[') + argument.name + QLatin1Char(']'));
 }
 
 bool isQtOption(const QString &name)
@@ -119,13 +123,13 @@ QStringList argumentsOf(int argc, char *argv[])
 
 } // namespace
 
-int answer(int argc, char *argv[], Start &start)
+int answer(int argc, char *argv[], const Extras &extras, QCommandLineParser &parser, Start &start)
 {
-    QCommandLineParser parser;
-    describe(parser);
+    describe(parser, extras);
     const bool understood = parser.parse(gnuStyle(argumentsOf(argc, argv)));
     const QString asked = understood ? firstAnswer(parser) : QString();
-    const bool stray = understood && asked.isEmpty() && !parser.positionalArguments().isEmpty();
+    const qsizetype taken = extras.arguments.size();
+    const bool stray = understood && asked.isEmpty() && parser.positionalArguments().size() > taken;
     start.startTheGame = understood && !stray && asked.isEmpty();
     start.inDataFolder = understood && parser.isSet(QStringLiteral("data-folder"));
     if (start.startTheGame)
@@ -143,8 +147,9 @@ int answer(int argc, char *argv[], Start &start)
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
-    const QString error = stray ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
-                                : parser.errorText();
+    const QString error = stray
+        ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().value(taken))
+        : parser.errorText();
     std::fprintf(stderr, "morvath: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
     return 2;
 }

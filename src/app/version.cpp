@@ -3,7 +3,7 @@
 //
 // The version block sits in its own ELF section, so `readelf -p .morvath.version morvath`
 // or `strings morvath` shows it without running the game.
-#include "version.h"
+#include "app/version.h"
 
 #include "version_config.h"
 
