@@ -82,10 +82,7 @@ private slots:
         UpdateStats();
     }
 
-    void everyControlIsNamedWithItsRoleAndState_data()
-    {
-        addEveryScreenAsARow();
-    }
+    void everyControlIsNamedWithItsRoleAndState_data() { addEveryScreenAsARow(); }
 
     void everyControlIsNamedWithItsRoleAndState()
     {
@@ -201,10 +198,7 @@ private slots:
         QVERIFY(runtime::isShown(&shown)); // nothing else happened
     }
 
-    void theHelpKeyListsTheKeysOnEveryScreen_data()
-    {
-        addEveryScreenAsARow();
-    }
+    void theHelpKeyListsTheKeysOnEveryScreen_data() { addEveryScreenAsARow(); }
 
     void theHelpKeyListsTheKeysOnEveryScreen()
     {

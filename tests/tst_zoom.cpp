@@ -114,10 +114,7 @@ private slots:
         QVERIFY(messages.isEmpty());
     }
 
-    void everyScreenFollowsAndComesBackPixelForPixel_data()
-    {
-        addEveryScreenAsARow();
-    }
+    void everyScreenFollowsAndComesBackPixelForPixel_data() { addEveryScreenAsARow(); }
 
     void everyScreenFollowsAndComesBackPixelForPixel()
     {

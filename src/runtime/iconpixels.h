@@ -8,8 +8,7 @@
 namespace runtime {
 
 // One size of the game's icon: size x size pixels, ARGB, one line after the other.
-struct IconPixels
-{
+struct IconPixels {
     int size;
     const quint32 *argb;
 };
