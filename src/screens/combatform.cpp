@@ -11,7 +11,6 @@
 #include "screens/death.h"
 #include "screens/monstername.h"
 #include "state/rnd.h"
-#include "state/statvalue.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
@@ -45,7 +44,7 @@ void CombatForm::Form_Load()
     MonHit->setCaption("");
     showStats();
     //: The monster's name follows. "Creatrue" is a misspelling the English game keeps; do not copy it.
-    const StatValue MonText = tr("Creatrue: %1").arg(monsterName(MonName, MonsterNamed::Alone));
+    MonText = tr("Creatrue: %1").arg(monsterName(MonName, MonsterNamed::Alone));
     MonLabel->setCaption(MonText.toText());
 }
 
@@ -59,7 +58,7 @@ QString CombatForm::statsReport() const
 
 void CombatForm::AttackButton_Click()
 {
-    StatValue CharRoll = Int(Rnd() * 20) + 1;
+    CharRoll = Int(Rnd() * 20) + 1;
     if (CharRoll < Thac0 - MonArmorClass) {
         //: The player's attack this round did not hit the monster.
         PlayersResult = tr("You miss.");
@@ -88,7 +87,7 @@ void CombatForm::AttackButton_Click()
 
 void CombatForm::RunButton_Click()
 {
-    const StatValue RunRoll = Int(Rnd() * 4);
+    RunRoll = Int(Rnd() * 4);
     if (RunRoll == 1) {
         //: The player got away from the fight.
         runtime::MsgBox(tr("You have escaped."));
@@ -117,14 +116,14 @@ void CombatForm::sayTheRound()
 
 void CombatForm::MonAttack()
 {
-    const StatValue MonRoll = Int(Rnd() * 20) + 1;
+    MonRoll = Int(Rnd() * 20) + 1;
     if (MonRoll < MonThac0 - ArmorClass) {
         //: The monster's attack this round did not hit the player.
         MonstersResult = tr("You are missed.");
         MonHit->setCaption(MonstersResult);
         return;
     }
-    const StatValue MonDamageDone = Int(MonDamage * Rnd()) + 1;
+    MonDamageDone = Int(MonDamage * Rnd()) + 1;
     Health = Health - MonDamageDone;
     HealthLabel->setCaption(HealthLine());
     if (Health <= 0) {

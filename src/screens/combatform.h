@@ -5,6 +5,7 @@
 #pragma once
 
 #include "screens/statsframe.h"
+#include "state/statvalue.h"
 
 class CombatForm : public StatsScreen
 {
@@ -29,6 +30,11 @@ public:
 private:
     void sayTheRound();
 
+    StatValue CharRoll;
+    StatValue MonText;
+    StatValue RunRoll;
+    StatValue MonRoll;
+    StatValue MonDamageDone;
     QString PlayersResult; // this round's, as the screen shows it
     QString MonstersResult;
 };

@@ -9,7 +9,6 @@
 #include "runtime/messagebox.h"
 #include "screens/death.h"
 #include "state/rnd.h"
-#include "state/statvalue.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
@@ -39,9 +38,9 @@ Crypt::Crypt() : WildPlace("Crypt", tr("Crypt"), 4065, 1215, 0, 0)
 
 void Crypt::SearchButton_Click()
 {
-    const StatValue SearchRoll = Int(Rnd() * 10) + 1;
+    SearchRoll = Int(Rnd() * 10) + 1;
     if (SearchRoll == 1) {
-        const StatValue FoundAmount = Int(Rnd() * 30) + 1;
+        FoundAmount = Int(Rnd() * 30) + 1;
         // Looked at, not picked up.
         //: %n gold coins the player finds and looks at (they are not picked up).
         runtime::MsgBox(tr("You found %n.", nullptr, int(FoundAmount.number())));
@@ -58,9 +57,9 @@ void Crypt::SearchButton_Click()
 
 void Crypt::OpenButton_Click()
 {
-    const StatValue CoffinRoll = Int(Rnd() * 6) + 1;
+    CoffinRoll = Int(Rnd() * 6) + 1;
     if (CoffinRoll < 3) {
-        const StatValue TrapLoss = Int(Rnd() * 3) + 1;
+        TrapLoss = Int(Rnd() * 3) + 1;
         //: %n is the health (hit points) lost, 1 to 3.
         runtime::MsgBox(tr("The coffin was trapped and you lost %n health.", nullptr, int(TrapLoss.number())));
         Health = Health - TrapLoss;

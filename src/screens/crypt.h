@@ -5,6 +5,7 @@
 #pragma once
 
 #include "screens/wildplace.h"
+#include "state/statvalue.h"
 
 class Crypt : public WildPlace
 {
@@ -20,4 +21,10 @@ public:
     void SearchButton_Click();
     void OpenButton_Click();
     void LichButton_Click();
+
+private:
+    StatValue CoffinRoll;
+    StatValue TrapLoss;
+    StatValue SearchRoll;
+    StatValue FoundAmount;
 };

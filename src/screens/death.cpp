@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The death test and the death routine.
+// The death test and the death routine. They live beside the screens because they show
+// the game-over screen and close the wild place the player died in.
 #include "screens/death.h"
 
 #include "runtime/forms.h"
@@ -16,9 +17,11 @@
 
 using runtime::Form;
 
+namespace ThisPublic {
+
 void CheckDeath()
 {
-    if (ThisPublic::Health <= 0) {
+    if (Health <= 0) {
         runtime::MsgBox(QCoreApplication::translate("Death", "You have died."));
         PlayerDied();
     }
@@ -37,3 +40,5 @@ void PlayerDied()
     else if (Form<Mountain>().Visible())
         Form<Mountain>().Unload();
 }
+
+} // namespace ThisPublic

@@ -8,7 +8,6 @@
 #include "runtime/messagebox.h"
 #include "screens/gameover.h"
 #include "state/rnd.h"
-#include "state/statvalue.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
@@ -38,7 +37,7 @@ Mountain::Mountain() : WildPlace("Mountain", tr("Mountain"), 4170, 1185, 0, 0)
 
 void Mountain::SearchButton_Click()
 {
-    const StatValue SearchRoll = Int(Rnd() * 10) + 1;
+    SearchRoll = Int(Rnd() * 10) + 1;
     if (SearchRoll < 4)
         fight(SetGoblin);
     else if (SearchRoll == 4 || SearchRoll == 5 || SearchRoll == 6 || SearchRoll == 7)
@@ -49,7 +48,7 @@ void Mountain::SearchButton_Click()
 
 void Mountain::MineButton_Click()
 {
-    const StatValue MineRoll = Int(Rnd() * 100) + 1;
+    MineRoll = Int(Rnd() * 100) + 1;
     if (MineRoll == 37) {
         runtime::MsgBox(tr("You found 1,000 Gold!"));
         Gold = Gold + 1000; // the Gold line catches up at the next refresh

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "screens/wildplace.h"
+#include "state/statvalue.h"
 
 class Mountain : public WildPlace
 {
@@ -20,4 +21,8 @@ public:
     void SearchButton_Click();
     void MineButton_Click();
     void DragonButton_Click();
+
+private:
+    StatValue MineRoll;
+    StatValue SearchRoll;
 };

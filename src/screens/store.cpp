@@ -97,7 +97,7 @@ void Store::OkButton_Click()
 {
     // A label that is no price, or a price below nothing (an edited save's), buys nothing.
     const std::optional<StatValue> shown = StatValue::fromText(CostLabel->text());
-    const StatValue Price = shown.value_or(StatValue());
+    Price = shown.value_or(StatValue());
     if (shown && Price >= 0 && Price <= Gold) {
         if (WeaponCheck->isChecked())
             WeaponDamage = WeaponDamage + 1;

@@ -35,4 +35,6 @@ private:
     void UpdateCost();
     StatValue costOfWhatIsTicked() const;
     QString purchaseReport() const;
+
+    StatValue Price;
 };

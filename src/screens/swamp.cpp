@@ -9,7 +9,6 @@
 #include "runtime/messagebox.h"
 #include "screens/death.h"
 #include "state/rnd.h"
-#include "state/statvalue.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
@@ -45,7 +44,7 @@ Swamp::Swamp() : WildPlace("Swamp", tr("Swamp"), 4680, 1710, 0, 0)
 
 void Swamp::DrinkButton_Click()
 {
-    const StatValue DrinkRoll = Int(Rnd() * 3) + 1;
+    DrinkRoll = Int(Rnd() * 3) + 1;
     if (DrinkRoll == 1) {
         runtime::MsgBox(tr("The water made you feel sick."));
         Health = Health - 1;
@@ -66,7 +65,7 @@ void Swamp::DrinkButton_Click()
 
 void Swamp::Search_Click()
 {
-    const StatValue SearchRoll = Int(Rnd() * 13);
+    SearchRoll = Int(Rnd() * 13);
     if (SearchRoll < 5)
         fight(SetGoblin);
     else if (SearchRoll == 6 || SearchRoll == 7)

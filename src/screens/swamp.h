@@ -5,6 +5,7 @@
 #pragma once
 
 #include "screens/wildplace.h"
+#include "state/statvalue.h"
 
 class Swamp : public WildPlace
 {
@@ -23,4 +24,8 @@ public:
     void Search_Click();
     void ToadButton_Click();
     void LevelLabel_Click();
+
+private:
+    StatValue DrinkRoll;
+    StatValue SearchRoll;
 };
