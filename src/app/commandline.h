@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The command line: --help, --version and Qt's own options. Anything else is an error.
+// The command line: --help, --version, --data-folder, Qt's own options and the extras of a
+// program built on the game. Anything else is an error.
 // Read before the application exists, so answering needs no display.
 #pragma once
 

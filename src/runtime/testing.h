@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// What the tests, and the tools that play a scripted game, reach into the runtime for. The
-// game itself never includes this header.
+// What the tests, and the tools that play a scripted game, reach into the runtime for. No
+// screen includes it: only the file that defines a seam does, beside the tests.
 #pragma once
 
 #include <QString>

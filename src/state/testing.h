@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // What the tests, and the tools that play a scripted game, reach into the game state for.
-// The game itself never includes this header.
+// No screen includes it: only the file that defines a seam does, beside the tests.
 #pragma once
 
 #include "state/savefile.h"
