@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -242,6 +243,53 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(loadedScreens(), QStringList{"Inn"});
         QVERIFY(inn.YesOption->isChecked());
+    }
+
+    // Enter is the screen's, whatever the desktop's Qt theme: under GNOME's (and Xfce's,
+    // Cinnamon's, MATE's) a focused option or check box would take it as Space. Run on the
+    // offscreen platform and, by CTest, under GNOME's theme on X11.
+    void enterPressesTheDefaultButtonNotTheFocusedControl_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("pressed");
+        QTest::addColumn<QStringList>("screensAfter");
+        const QStringList none;
+        for (const auto &[key, name] :
+             {std::pair{int(Qt::Key_Return), "Enter"}, {int(Qt::Key_Enter), "keypad Enter"}}) {
+            QTest::addRow("Inn, Yes focused, %s: Ok, no night", name)
+                << "Inn" << key << QStringList{"OkButton"} << QStringList{"Town"};
+            QTest::addRow("Where, Town focused, %s: Go", name)
+                << "Where" << key << QStringList{"GoButton"} << QStringList{"Town"};
+            QTest::addRow("Store, Armor focused, %s: nothing", name) << "Store" << key << none << QStringList{"Store"};
+        }
+        QTest::newRow("Store, Armor focused, Space ticks it")
+            << "Store" << int(Qt::Key_Space) << QStringList{"ArmorCheck", "ArmorCheck"} << QStringList{"Store"};
+    }
+
+    void enterPressesTheDefaultButtonNotTheFocusedControl()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, key);
+        QFETCH(QStringList, pressed);
+        QFETCH(QStringList, screensAfter);
+        runtime::Screen &shown = showScreen(screen);
+        Presses presses(shown);
+        press(shown, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(presses.seen, pressed);
+        QCOMPARE(loadedScreens(), screensAfter);
+    }
+
+    // The run above under a desktop's theme counts only if that theme does press a focused
+    // box with Enter: CTest says so where it sets one up.
+    void theThemeUnderTestPressesAFocusedBoxWithEnter()
+    {
+        if (qEnvironmentVariableIsEmpty("MORVATH_THEME_PRESSES_WITH_ENTER"))
+            QSKIP("no desktop theme set up for this run");
+        QCheckBox box;
+        box.show();
+        QTest::keyClick(&box, Qt::Key_Return);
+        QVERIFY2(box.isChecked(), "Qt's theme here leaves Enter to the window: the run proves nothing");
     }
 
     // Enter presses the focused button, else the Default one: that one is drawn as default.

@@ -132,6 +132,44 @@ private slots:
         QVERIFY(shown.grab().toImage() == designed);
     }
 
+    // Zoomed with the keys while open, a screen draws as one opened at that zoom, menu bar and
+    // sized-to-caption labels included; Ctrl+0 gives back the designed screen. Run on the
+    // offscreen platform and, by CTest, on X11.
+    void aLiveZoomDrawsAsAStartAtThatZoom_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("steps");
+        for (const char *screen : {"Title", "Town", "Inn", "Where"})
+            for (int steps : {2, 4})
+                QTest::addRow("%s, %d steps up", screen, steps) << screen << steps;
+    }
+
+    void aLiveZoomDrawsAsAStartAtThatZoom()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, steps);
+        // What the player sees once the desktop has had its turn, as it does between two keys.
+        const auto drawn = [](runtime::Screen &shown) {
+            QCoreApplication::processEvents();
+            return shown.grab().toImage();
+        };
+        runtime::setZoom(runtime::zoomSteps().at(steps));
+        const QImage started = drawn(showScreen(screen));
+        runtime::unloadAll();
+        runtime::setZoom(100);
+        runtime::Screen &shown = showScreen(screen);
+        const QImage designed = drawn(shown);
+        for (int step = 0; step < steps; ++step) {
+            press(shown, Qt::Key_Plus, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(drawn(shown).size(), started.size());
+        QVERIFY2(drawn(shown) == started, "drawn otherwise than a start at that zoom");
+        press(shown, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(drawn(shown).size(), designed.size());
+        QVERIFY2(drawn(shown) == designed, "Ctrl+0 did not give back the designed screen");
+    }
+
     void aScreenOpenedLaterAndAMessageBoxAreZoomedToo()
     {
         const double designedPoints = QApplication::font().pointSizeF();

@@ -7,13 +7,14 @@
 # opens, and the keyboard comes back to the screen beneath at once when a message box closes.
 # Then one press, one action on a busy desktop: the game is stopped (SIGSTOP) while keys and a
 # double click arrive, as on a loaded machine, and each press must act once when it goes on.
+# Last, Enter under each desktop's Qt theme (XDG_CURRENT_DESKTOP) presses the default button.
 # Everything runs privately and is stopped by its own process id. Skipped (status 77) only
 # where the packages cannot be installed. Usage: window_manager_test.sh GAME SETUP_DEPS
 set -uo pipefail
 game="$1"
 setup_deps="$2"
 source "$(dirname "$0")/desktop_test_lib.sh"
-need_packages "$setup_deps" "Xvfb, openbox and xdotool" xvfb openbox xdotool x11-utils
+need_packages "$setup_deps" "Xvfb, openbox, xdotool and Qt's GTK theme" xvfb openbox xdotool x11-utils qt6-gtk-platformtheme
 
 scratch="$(mktemp -d)"
 pids=()
@@ -29,7 +30,7 @@ fail() { echo "FAIL: $*" >&2; cat "$scratch"/*.log >&2; exit 1; }
 
 export HOME="$scratch" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME
 start_xvfb "$scratch/xvfb.log"
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
@@ -120,4 +121,36 @@ keys Return Town
 xdotool key alt+f q
 timeout 20 tail --pid="$gamepid" -f /dev/null || fail "File > Quit did not end the game"
 wait "$gamepid" || fail "the game exited with $?"
+
+# Enter presses the button drawn as default whatever the desktop, so whatever Qt theme it
+# brings (GNOME's, here through Qt's GTK plugin or Qt's own, presses a focused option or check
+# box with Enter): the Inn's Ok with No chosen, the chooser's Go, nothing on the Store.
+while read -r desktop theme; do
+  (cd "$scratch" && exec env ${desktop:+XDG_CURRENT_DESKTOP="$desktop"} ${theme:+QT_QPA_PLATFORMTHEME="$theme"} \
+    QT_QPA_PLATFORM=xcb "$game") >"$scratch/game.log" 2>&1 &
+  gamepid=$!
+  pids+=("$gamepid")
+  echo "Enter on the desktop '${desktop:-unset}' ${theme:+with Qt theme $theme}"
+  expect_active Morvath "the start"
+  keys Return Town
+  keys alt+i Inn
+  keys Return Town                       # Ok; Yes left alone
+  keys alt+l "Where shall you go?"
+  keys KP_Enter Town                     # Go, to the Town chosen
+  keys alt+s Store
+  keys Return Tab KP_Enter Tab Return Town # Armor and Weapon left alone, then Ok
+  save_at_the_temple
+  [ "$(saved 6)" = 100 ] || fail "Enter left $(saved 6) gold, not 100"
+  xdotool key alt+f q
+  timeout 20 tail --pid="$gamepid" -f /dev/null || fail "File > Quit did not end the game"
+  wait "$gamepid" || fail "the game exited with $?"
+done <<'DESKTOPS'
+GNOME
+GNOME gnome
+KDE
+XFCE
+X-Cinnamon
+MATE
+
+DESKTOPS
 echo "window manager: passed"

@@ -59,10 +59,19 @@ void scaleOwnFont(QWidget &widget, int percent)
     widget.setFont(font);
 }
 
-// An access key presses its control at once (Qt's own animates a click that lands
-// 100 ms later), giving it the focus as well.
+bool isEnterKey(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+// Every button, option and check box of a screen. An access key presses it at once (Qt's own
+// animates a click that lands 100 ms later), giving it the focus as well. Enter is never its
+// own: it goes on to the screen, which presses the button drawn as default. Qt's theme for
+// GNOME, Xfce, Cinnamon and MATE counts Enter among the keys that press the focused control,
+// so a focused option or check box would take it (Enter on the Inn ticked Yes); Space still
+// presses it.
 template <class Button>
-class AccessKeyPressesAtOnce : public Button
+class ScreenControl : public Button
 {
 public:
     using Button::Button;
@@ -78,6 +87,22 @@ protected:
             return true;
         }
         return Button::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (isEnterKey(*event))
+            event->ignore();
+        else
+            Button::keyPressEvent(event);
+    }
+
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        if (isEnterKey(*event))
+            event->ignore();
+        else
+            Button::keyReleaseEvent(event);
     }
 };
 
@@ -191,7 +216,7 @@ void Screen::place(QWidget *control, const char *name, Twips at)
 
 QPushButton *Screen::button(const char *name, const QString &caption, Twips at, QWidget *in)
 {
-    auto *control = new AccessKeyPressesAtOnce<QPushButton>(caption, container(in));
+    auto *control = new ScreenControl<QPushButton>(caption, container(in));
     control->setAutoDefault(false);
     control->setAccessibleName(withoutAccessKey(caption));
     place(control, name, at);
@@ -225,7 +250,7 @@ QWidget *Screen::optionGroup(const QString &name, QWidget *over)
 
 QRadioButton *Screen::option(const char *name, const QString &caption, Twips at, QWidget *in)
 {
-    auto *control = new AccessKeyPressesAtOnce<QRadioButton>(caption, container(in));
+    auto *control = new ScreenControl<QRadioButton>(caption, container(in));
     control->setAccessibleName(withoutAccessKey(caption));
     place(control, name, at);
     return control;
@@ -233,7 +258,7 @@ QRadioButton *Screen::option(const char *name, const QString &caption, Twips at,
 
 QCheckBox *Screen::check(const char *name, const QString &caption, Twips at, QWidget *in)
 {
-    auto *control = new AccessKeyPressesAtOnce<QCheckBox>(caption, container(in));
+    auto *control = new ScreenControl<QCheckBox>(caption, container(in));
     control->setAccessibleName(withoutAccessKey(caption));
     place(control, name, at);
     return control;
@@ -387,7 +412,7 @@ void Screen::keyPressEvent(QKeyEvent *event)
             announce(report);
         return;
     }
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (plain && isEnterKey(*event)) {
         QPushButton *target = enterTarget();
         if (target && target->isEnabled()) {
             target->click();

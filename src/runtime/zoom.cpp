@@ -123,6 +123,10 @@ void setZoom(int percent)
         zoom().designedFont = QApplication::font();
     zoom().percent = percent;
     QApplication::setFont(scaled(zoom().designedFont, percent));
+    // Qt hands the new font to the widgets through a posted event. The screens must be laid
+    // out in it, not in the old one: measured in the old font, a menu bar was left too low for
+    // its titles, which it then hid (File and Help gone at 150%), or too high after Ctrl+0.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
     applyToScreens();
 }
 

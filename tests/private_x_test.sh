@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvath developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Runs a Qt test on X11 (xcb) in a private Xvfb, with no window manager, in the environment
+# CTest gives it (a desktop's name, say). Skipped (status 77) where Xvfb cannot be installed.
+# Usage: private_x_test.sh SETUP_DEPS TEST [ARGUMENTS...]
+set -uo pipefail
+setup_deps="$1"
+shift
+source "$(dirname "$0")/desktop_test_lib.sh"
+need_packages "$setup_deps" "Xvfb" xvfb
+
+scratch="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && timeout 10 tail --pid="$pid" -f /dev/null; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; cat "$scratch"/*.log >&2; exit 1; }
+
+export XDG_RUNTIME_DIR="$scratch/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY
+start_xvfb "$scratch/xvfb.log"
+QT_QPA_PLATFORM=xcb "$@"
