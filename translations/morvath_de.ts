@@ -328,12 +328,17 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <translation>Du übernachtest im Gasthaus. Leben: %1. Gold: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>A rest costs %n Gp/night.</source>
-        <extracomment>Said aloud: %n is the price of a night in gold pieces (always 10).</extracomment>
+        <source>A rest costs %n gold pieces a night.</source>
+        <extracomment>Said aloud, in words: %n is the price of a night in gold pieces (always 10).</extracomment>
         <translation>
             <numerusform>Eine Nacht kostet %n Goldstück.</numerusform>
             <numerusform>Eine Nacht kostet %n Goldstücke.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>10 gold pieces a night</source>
+        <extracomment>&quot;10 Gp/night&quot; as a screen reader says it, in words.</extracomment>
+        <translation>10 Goldstücke pro Nacht</translation>
     </message>
 </context>
 <context>
@@ -586,6 +591,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <extracomment>Said aloud: %1 is the level, %2 the health now, %3 the most health there can be, %4 the gold.</extracomment>
         <translation>Stufe: %1. Leben: %2 von %3. Gold: %4.</translation>
     </message>
+    <message>
+        <source>Health: %1 of %2</source>
+        <extracomment>The health line as a screen reader says it: %1 is the health now, %2 the most there can be.</extracomment>
+        <translation>Leben: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>
@@ -652,9 +662,19 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <translation>Du hast eine bessere Rüstung gekauft. Gold: %1.</translation>
     </message>
     <message>
-        <source>Weapon Damage: 1-%1. Armor AC: %2. Gold: %3. Cost of what is ticked: %4.</source>
-        <extracomment>Said aloud: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
-        <translation>Waffe: Schaden 1-%1. Rüstung: RK %2. Gold: %3. Preis des Angekreuzten: %4.</translation>
+        <source>Weapon damage: 1 to %1. Armor class: %2. Gold: %3. Cost of what is ticked: %4.</source>
+        <extracomment>Said aloud, in words, not abbreviations: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
+        <translation>Waffe: Schaden 1 bis %1. Rüstung: Rüstungsklasse %2. Gold: %3. Preis des Angekreuzten: %4.</translation>
+    </message>
+    <message>
+        <source>Armor class: %1</source>
+        <extracomment>&quot;AC: %1&quot; as a screen reader says it, in words.</extracomment>
+        <translation>Rüstungsklasse: %1</translation>
+    </message>
+    <message>
+        <source>Damage: 1 to %1</source>
+        <extracomment>&quot;Damage: 1-%1&quot; as a screen reader says it, in words.</extracomment>
+        <translation>Schaden: 1 bis %1</translation>
     </message>
 </context>
 <context>
@@ -782,6 +802,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>The game was saved.</source>
         <translation>Das Spiel wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Experience needed:</source>
+        <extracomment>&quot;Exp Needed:&quot; as a screen reader says it, in words.</extracomment>
+        <translation>Benötigte Erfahrung:</translation>
     </message>
 </context>
 <context>
