@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 shopt -s nullglob
 ts_files=("$source"/translations/morvath_*.ts)
 [ ${#ts_files[@]} -gt 0 ] || fail "no translations in $source/translations"
-sources=("$source"/src/state/*.{cpp,h} "$source"/src/runtime/*.{cpp,h} "$source"/src/screens/*.{cpp,h})
+sources=("$source"/src/{state,runtime,screens,app}/*.{cpp,h})
 for ts in "${ts_files[@]}"; do
   cp "$ts" "$scratch/"
   copy="$scratch/$(basename "$ts")"

@@ -113,6 +113,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A small fantasy role-playing game: slay the Red Dragon, the Lich and the Giant Toad
+so the town lets you go home. The saved game is save.fil in the current folder.</source>
+        <extracomment>--help&apos;s description of the game. Keep the line break where a line would pass 80 characters.</extracomment>
+        <translation>Un petit jeu de rôle fantastique&#xa0;: terrassez le dragon rouge, la liche et le
+crapaud géant pour que la ville vous laisse rentrer chez vous. La partie est
+sauvegardée dans save.fil, dans le dossier courant.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>--help&apos;s line for --help.</extracomment>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <extracomment>--help&apos;s line for --version.</extracomment>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Keep the saved game in $XDG_DATA_HOME/morvath (by default ~/.local/share/morvath), made when missing, as the application menu starts the game.</source>
+        <extracomment>--help&apos;s line for --data-folder, wrapped by the program. Keep $XDG_DATA_HOME/morvath and ~/.local/share/morvath as they are.</extracomment>
+        <translation>Garde la partie sauvegardée dans $XDG_DATA_HOME/morvath (par défaut ~/.local/share/morvath, dossier créé s’il manque), comme au lancement depuis le menu des applications.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is an argument the game does not take, as typed.</extracomment>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>Crypt</name>
     <message>
         <source>Crypt</source>
@@ -537,6 +568,49 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>You find nothing in the mines.</source>
         <extracomment>After the &quot;&amp;Mine Cave&quot; button: the mine held nothing this time.</extracomment>
         <translation>Vous ne trouvez rien dans la mine.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help: %1 is the program&apos;s name and &quot;[options]&quot;.</extracomment>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>In the usage line: where the options go.</extracomment>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s list of options.</extracomment>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <extracomment>The heading of --help&apos;s list of arguments (only the test programs take any).</extracomment>
+        <translation>Arguments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is the option as typed, without its dashes.</extracomment>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>An error on the command line: %1 lists the options as typed, without their dashes.</extracomment>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is an option that takes a value, given none.</extracomment>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is an option that takes no value, given one (&quot;--help=x&quot;).</extracomment>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
