@@ -24,7 +24,7 @@
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
         <extracomment>Where to send suggestions: the project&apos;s issue tracker, named at the end.</extracomment>
-        <translation>Wer Vorschläge oder Kommentare hat oder mich für dieses Spiel einfach beschimpfen will, wende sich an: den Issue-Tracker des Projekts</translation>
+        <translation>Wer Vorschläge oder Kommentare hat oder mich für dieses Spiel einfach beschimpfen will, wende sich an den Issue-Tracker des Projekts.</translation>
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Made with C++ and Qt</source>
-        <translation>Gemacht mit C++ und Qt</translation>
+        <translation>Erstellt mit C++ und Qt</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -89,7 +89,7 @@
     <message>
         <source>You are missed.</source>
         <extracomment>The monster&apos;s attack this round did not hit the player.</extracomment>
-        <translation>Du wirst verfehlt.</translation>
+        <translation>Du weichst aus.</translation>
     </message>
     <message>
         <source>You have been killed by the %1.</source>
@@ -99,7 +99,7 @@
     <message>
         <source>You are hit.</source>
         <extracomment>The monster&apos;s attack this round hit the player.</extracomment>
-        <translation>Du wirst getroffen.</translation>
+        <translation>Du steckst einen Treffer ein.</translation>
     </message>
     <message>
         <source>Creatrue: %1.</source>
@@ -617,11 +617,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>SavedGame</name>
     <message>
         <source>You are not allowed to read %1.</source>
-        <translation>Du darfst %1 nicht lesen.</translation>
+        <translation>Keine Berechtigung, %1 zu lesen.</translation>
     </message>
     <message>
         <source>You are not allowed to write to %1.</source>
-        <translation>Du darfst nicht in %1 schreiben.</translation>
+        <translation>Keine Berechtigung, in %1 zu schreiben.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
