@@ -19,7 +19,7 @@
     <message>
         <source>This game was also made by that same person.</source>
         <extracomment>The line below &quot;the bad idea of&quot;: the one who had the idea also built the game.</extracomment>
-        <translation>Fait aussi par cette même personne.</translation>
+        <translation>Réalisé aussi par cette même personne.</translation>
     </message>
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Made with C++ and Qt</source>
-        <translation>Fait avec C++ et Qt</translation>
+        <translation>Réalisé avec C++ et Qt</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -74,7 +74,7 @@
     <message>
         <source>You hit.</source>
         <extracomment>The player&apos;s attack this round hit the monster.</extracomment>
-        <translation>Vous touchez.</translation>
+        <translation>Vous touchez votre cible.</translation>
     </message>
     <message>
         <source>You have escaped.</source>
@@ -94,7 +94,7 @@
     <message>
         <source>You have been killed by the %1.</source>
         <extracomment>%1 is the monster as the killer, with its article (&quot;the Orc&quot;).</extracomment>
-        <translation>Vous avez été tué par %1.</translation>
+        <translation>%1 vous a tué.</translation>
     </message>
     <message>
         <source>You are hit.</source>
@@ -157,7 +157,7 @@ sauvegardée dans save.fil, dans le dossier courant.</translation>
     <message>
         <source>&amp;Open Coffin</source>
         <extracomment>A button: open one of the Crypt&apos;s coffins.</extracomment>
-        <translation>&amp;Ouvrir cercueil</translation>
+        <translation>&amp;Ouvrir le cercueil</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -387,7 +387,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Orc</source>
         <comment>the killer, with its article</comment>
-        <translation>l’orc</translation>
+        <translation>L’orc</translation>
     </message>
     <message>
         <source>Troll</source>
@@ -402,7 +402,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Troll</source>
         <comment>the killer, with its article</comment>
-        <translation>le troll</translation>
+        <translation>Le troll</translation>
     </message>
     <message>
         <source>Zombie</source>
@@ -417,7 +417,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Zombie</source>
         <comment>the killer, with its article</comment>
-        <translation>le zombie</translation>
+        <translation>Le zombie</translation>
     </message>
     <message>
         <source>Giant Toad</source>
@@ -432,7 +432,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Giant Toad</source>
         <comment>the killer, with its article</comment>
-        <translation>le crapaud géant</translation>
+        <translation>Le crapaud géant</translation>
     </message>
     <message>
         <source>Lich</source>
@@ -447,7 +447,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Lich</source>
         <comment>the killer, with its article</comment>
-        <translation>la liche</translation>
+        <translation>La liche</translation>
     </message>
     <message>
         <source>Red Dragon</source>
@@ -462,7 +462,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Red Dragon</source>
         <comment>the killer, with its article</comment>
-        <translation>le dragon rouge</translation>
+        <translation>Le dragon rouge</translation>
     </message>
     <message>
         <source>Mad Dwarf</source>
@@ -477,7 +477,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Mad Dwarf</source>
         <comment>the killer, with its article</comment>
-        <translation>le nain fou</translation>
+        <translation>Le nain fou</translation>
     </message>
     <message>
         <source>Bat</source>
@@ -492,7 +492,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Bat</source>
         <comment>the killer, with its article</comment>
-        <translation>la chauve-souris</translation>
+        <translation>La chauve-souris</translation>
     </message>
     <message>
         <source>Skeleton</source>
@@ -507,7 +507,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Skeleton</source>
         <comment>the killer, with its article</comment>
-        <translation>le squelette</translation>
+        <translation>Le squelette</translation>
     </message>
     <message>
         <source>Goblin</source>
@@ -522,7 +522,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Goblin</source>
         <comment>the killer, with its article</comment>
-        <translation>le gobelin</translation>
+        <translation>Le gobelin</translation>
     </message>
 </context>
 <context>
@@ -617,11 +617,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>SavedGame</name>
     <message>
         <source>You are not allowed to read %1.</source>
-        <translation>Vous n&apos;avez pas le droit de lire %1.</translation>
+        <translation>Vous n’avez pas le droit de lire %1.</translation>
     </message>
     <message>
         <source>You are not allowed to write to %1.</source>
-        <translation>Vous n&apos;avez pas le droit d&apos;écrire dans %1.</translation>
+        <translation>Vous n’avez pas le droit d’écrire dans %1.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
@@ -629,7 +629,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder.</source>
@@ -641,11 +641,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>There is no room left on the disk for %1.</source>
-        <translation>Il n&apos;y a plus de place sur le disque pour %1.</translation>
+        <translation>Il n’y a plus de place sur le disque pour %1.</translation>
     </message>
     <message>
         <source>Neither XDG_DATA_HOME nor HOME names a folder to save in.</source>
-        <translation>Ni XDG_DATA_HOME ni HOME n&apos;indique de dossier où sauvegarder.</translation>
+        <translation>Ni XDG_DATA_HOME ni HOME n’indique de dossier où sauvegarder.</translation>
     </message>
     <message>
         <source>%1 cannot be used: %2.</source>
@@ -914,7 +914,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>The saved game could not be read.</source>
-        <translation>La partie sauvegardée n&apos;a pas pu être lue.</translation>
+        <translation>La partie sauvegardée n’a pas pu être lue.</translation>
     </message>
     <message>
         <source>Your game cannot be saved this time.</source>
