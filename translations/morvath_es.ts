@@ -24,7 +24,7 @@
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
         <extracomment>Where to send suggestions: the project&apos;s issue tracker, named at the end.</extracomment>
-        <translation>Si tienes sugerencias, comentarios o solo quieres ponerme verde por hacer este juego, dirígete al gestor de incidencias del proyecto.</translation>
+        <translation>Si tienes sugerencias, comentarios o solo quieres criticarme por hacer este juego, escribe al gestor de incidencias del proyecto.</translation>
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
@@ -512,17 +512,17 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Goblin</source>
         <comment>alone</comment>
-        <translation>Trasgo</translation>
+        <translation>Goblin</translation>
     </message>
     <message>
         <source>Goblin</source>
         <comment>the one killed, with its article</comment>
-        <translation>al trasgo</translation>
+        <translation>al goblin</translation>
     </message>
     <message>
         <source>Goblin</source>
         <comment>the killer, with its article</comment>
-        <translation>el trasgo</translation>
+        <translation>el goblin</translation>
     </message>
 </context>
 <context>
