@@ -323,7 +323,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Quest Status</source>
         <extracomment>The frame with the three lines saying which creatures are dead.</extracomment>
-        <translation>Estado de la misión</translation>
+        <translation>Progreso de la misión</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
