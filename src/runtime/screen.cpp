@@ -143,9 +143,10 @@ CaptionLabel::CaptionLabel(QWidget *parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void CaptionLabel::setCaption(const QString &caption)
+void CaptionLabel::setCaption(const QString &caption, const QString &spoken)
 {
-    setText(caption); // assistive tools read the label's current text as its name
+    setText(caption);
+    setAccessibleName(spoken); // when empty, assistive tools read the label's current text as its name
     fitToCaption();
 }
 

@@ -57,7 +57,9 @@ class CaptionLabel : public QLabel
 public:
     enum class Sizing { Fixed, AutoSize, AutoHeight };
     explicit CaptionLabel(QWidget *parent);
-    void setCaption(const QString &caption);
+    // Shows the caption; a screen reader says the spoken form where one is given (words for a
+    // printed abbreviation, "Damage: 1 to 4" for "Damage: 1-4"), else the caption.
+    void setCaption(const QString &caption, const QString &spoken = {});
     void setSizing(Sizing sizing);
     void setBorder(bool border);
     // AutoSize and AutoHeight take the size the caption needs now (after a change of font).

@@ -24,7 +24,11 @@ Temple::Temple() : StatsScreen("Temple", tr("Temple"), 2985, 2115, 0, 0)
     ExperienceFrame = frame("ExperienceFrame", tr("Experience"), {1560, 0, 1335, 1095});
     ExpLabel = label("ExpLabel", "", {120, 240, 1095, 255}, ExperienceFrame);
     //: Above the experience the next level needs (a number, on the line below).
-    Label = label("Label", tr("Exp Needed:"), {120, 480, 1095, 255}, ExperienceFrame);
+    const QString needed = tr("Exp Needed:");
+    //: "Exp Needed:" as a screen reader says it, in words.
+    const QString spokenNeeded = tr("Experience needed:");
+    Label = label("Label", needed, {120, 480, 1095, 255}, ExperienceFrame);
+    Label->setCaption(needed, spokenNeeded);
     NextLabel = label("NextLabel", "", {120, 720, 1095, 255}, ExperienceFrame);
     //: A button: save the game (the one saved game).
     SaveButton = button("SaveButton", tr("&Save"), {240, 1200, 1095, 375});
