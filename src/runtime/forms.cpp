@@ -198,6 +198,15 @@ bool isShown(const Screen *screen)
     return isLive(screen) && screen->isVisible();
 }
 
+QList<Screen *> loadedScreens()
+{
+    QList<Screen *> screens;
+    for (FormSlot *slot : std::as_const(books().formSlots))
+        if (Screen *screen = slot->loaded())
+            screens.append(screen);
+    return screens;
+}
+
 Screen *activeScreen()
 {
     auto &activations = books().activations;
