@@ -150,3 +150,61 @@ stop_weston() {
   weston_pid=""
 }
 
+# An empty system bus of the test's own: exports DBUS_SYSTEM_BUS_ADDRESS. Compositors ask the
+# system bus for logind and the like, and must find nobody there rather than the machine's.
+start_system_bus() {
+  local address pid
+  read -r address pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
+  [ -n "$pid" ] || fail "no system bus"
+  started "$pid"
+  export DBUS_SYSTEM_BUS_ADDRESS="$address"
+}
+
+# Runs this script again ("$@" are its arguments) in a mount namespace of its own, where
+# /run/systemd is an empty folder: GNOME's and KDE's compositors give up when the machine
+# has seats but no logind answers them. Skips where no namespace can be made.
+in_private_mounts() { # the script's arguments
+  if [ "${MORVATH_PRIVATE_MOUNTS:-}" != yes ]; then
+    unshare --mount --propagation private true 2>/dev/null ||
+      skip "no private mount namespace can be made here (unshare --mount needs root)"
+    MORVATH_PRIVATE_MOUNTS=yes exec unshare --mount --propagation private "$0" "$@"
+  fi
+  if [ -d /run/systemd ]; then
+    mount -t tmpfs tmpfs /run/systemd || skip "/run/systemd cannot be hidden in the mount namespace"
+  fi
+}
+
+# GNOME's compositor, mutter, headless with a 1280x800 virtual monitor, on the Wayland socket
+# morvath-test, its XWayland display in xwayland_display. Skips when it does not come up.
+start_mutter() { # log file
+  # No key repeat: a key held longer than the repeat delay on a loaded machine would be typed twice.
+  mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+  printf '[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n' >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+  GSETTINGS_BACKEND=keyfile RUNNING_UNDER_GDM=1 XDG_SESSION_TYPE=wayland \
+    mutter --headless --wayland --virtual-monitor 1280x800 --wayland-display=morvath-test >"$1" 2>&1 &
+  started $!
+  wait_until 60 test -S "$XDG_RUNTIME_DIR/morvath-test" || skip "mutter does not start here: $(tail -n 5 "$1")"
+  wait_until 60 grep -q 'Using public X11 display' "$1" || skip "mutter starts no XWayland here: $(tail -n 5 "$1")"
+  xwayland_display="$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$1" | head -n 1)"
+  # Its XWayland lets in only the clients that show mutter's cookie.
+  XAUTHORITY="$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)"
+  export XAUTHORITY
+}
+
+# KDE's compositor, KWin, with a 1280x800 virtual output, on the Wayland socket morvath-test,
+# its XWayland display in xwayland_display; test clients may use its fake-input protocol.
+# The packaged kwin_wayland carries a file capability that containers may refuse to run: a
+# copy without it is run. Skips when it does not come up.
+start_kwin() { # log file
+  cp "$(command -v kwin_wayland)" "$scratch/kwin_wayland"
+  printf '[Keyboard]\nKeyRepeat=nothing\n' >"$XDG_CONFIG_HOME/kcminputrc" # as for mutter
+  KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$scratch/kwin_wayland" --virtual --xwayland --width 1280 --height 800 \
+    --socket morvath-test >"$1" 2>&1 &
+  local kwin=$!
+  started "$kwin"
+  wait_until 60 test -S "$XDG_RUNTIME_DIR/morvath-test" || skip "KWin does not start here: $(tail -n 5 "$1")"
+  xwayland_display=""
+  wait_until 60 eval 'xwayland_display="$(ps -o args= --ppid "$kwin" | sed -n "s/^[^ ]*Xwayland \(:[0-9]*\) .*/\1/p")"; [ -n "$xwayland_display" ]' ||
+    skip "KWin starts no XWayland here: $(tail -n 5 "$1")"
+  wait_until 20 test -S "/tmp/.X11-unix/X${xwayland_display#:}" || skip "KWin's XWayland does not listen"
+}
