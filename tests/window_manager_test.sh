@@ -15,25 +15,14 @@ setup_deps="$2"
 source "$(dirname "$0")/desktop_test_lib.sh"
 need_packages "$setup_deps" "Xvfb, openbox and xdotool" xvfb openbox xdotool x11-utils
 
-scratch="$(mktemp -d)"
-pids=()
-cleanup() {
-  for ((k = ${#pids[@]} - 1; k >= 0; k--)); do
-    kill -CONT "${pids[k]}" 2>/dev/null # a game stopped by the test would not end
-    kill "${pids[k]}" 2>/dev/null && timeout 10 tail --pid="${pids[k]}" -f /dev/null
-  done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; cat "$scratch"/*.log >&2; exit 1; }
+make_scratch
+on_failure() { cat "$scratch"/*.log; }
 
 export HOME="$scratch" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 start_xvfb "$scratch/xvfb.log"
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; tick; done
+start_openbox "$scratch/openbox.log"
 
 active() { xdotool getactivewindow getwindowname 2>/dev/null; }
 # Waits until the named window is the active one and has the keyboard.
@@ -52,7 +41,7 @@ keys() { # keys, then the window that must be active after them
 
 (cd "$scratch" && QT_QPA_PLATFORM=xcb exec "$game") >"$scratch/game.log" 2>&1 &
 gamepid=$!
-pids+=("$gamepid")
+started "$gamepid"
 expect_active Morvath "the start"
 keys Return Town                        # New Game
 keys alt+l "Where shall you go?"
@@ -89,7 +78,7 @@ visible_screens() { xdotool search --onlyvisible --pid "$gamepid" 2>/dev/null | 
 
 (cd "$scratch" && QT_QPA_PLATFORM=xcb exec "$game") >"$scratch/game.log" 2>&1 &
 gamepid=$!
-pids+=("$gamepid")
+started "$gamepid"
 expect_active Morvath "the second start"
 keys Tab Return Town                   # Load Game
 keys alt+s Store
