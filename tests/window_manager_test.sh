@@ -7,6 +7,7 @@
 # opens, and the keyboard comes back to the screen beneath at once when a message box closes.
 # Then one press, one action on a busy desktop: the game is stopped (SIGSTOP) while keys and a
 # double click arrive, as on a loaded machine, and each press must act once when it goes on.
+# A window destroyed from outside ends the game with its save untouched.
 # Everything runs privately and is stopped by its own process id. Skipped (status 77) only
 # where the packages cannot be installed. Usage: window_manager_test.sh GAME SETUP_DEPS
 set -uo pipefail
@@ -106,7 +107,11 @@ while_busy xdotool key --delay 0 Return Tab Return
 expect_active Inn "Enter, Tab, Enter on the Town"
 [ "$(visible_screens)" = "Inn" ] || fail "Enter, Tab, Enter on the Town left these screens open: $(visible_screens)"
 keys Return Town
-xdotool key alt+f q
-timeout 20 tail --pid="$gamepid" -f /dev/null || fail "File > Quit did not end the game"
-wait "$gamepid" || fail "the game exited with $?"
+
+before=$(md5sum <"$scratch/save.fil")
+xdotool windowclose "$(xdotool search --name '^Town$')"
+timeout 20 tail --pid="$gamepid" -f /dev/null || fail "the game went on without its Town window"
+wait "$gamepid" && fail "the game ended with status 0 when its window was destroyed"
+grep -q "destroyed from outside" "$scratch/game.log" || fail "no log line said why the game ended"
+[ "$(md5sum <"$scratch/save.fil")" = "$before" ] || fail "the save changed when the window was destroyed"
 echo "window manager: passed"
