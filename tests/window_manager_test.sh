@@ -7,7 +7,8 @@
 # opens, and the keyboard comes back to the screen beneath at once when a message box closes.
 # Then one press, one action on a busy desktop: the game is stopped (SIGSTOP) while keys and a
 # double click arrive, as on a loaded machine, and each press must act once when it goes on.
-# A window destroyed from outside ends the game with its save untouched.
+# Also: modal screens are transient for the screen beneath, and a window destroyed from
+# outside ends the game with its save untouched.
 # Everything runs privately and is stopped by its own process id. Skipped (status 77) only
 # where the packages cannot be installed. Usage: window_manager_test.sh GAME SETUP_DEPS
 set -uo pipefail
@@ -48,6 +49,8 @@ keys Return Town                        # New Game
 keys alt+l "Where shall you go?"
 keys Down Down Return Crypt             # the Crypt
 keys alt+s Encounter                    # a search finds a Skeleton
+owner=$(xprop -id "$(xdotool getactivewindow)" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')
+[ "$owner" = "$(printf 0x%x "$(xdotool search --name '^Crypt$')")" ] || fail "the Encounter is transient for '$owner', not the Crypt"
 keys Return Encounter                   # a miss, and the Skeleton hits back
 keys Return Morvath                     # the kill's message box
 # The box closes and the very next key must reach the Crypt: Esc is its Leave.
