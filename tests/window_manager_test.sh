@@ -7,8 +7,9 @@
 # opens, and the keyboard comes back to the screen beneath at once when a message box closes.
 # Then one press, one action on a busy desktop: the game is stopped (SIGSTOP) while keys and a
 # double click arrive, as on a loaded machine, and each press must act once when it goes on.
-# Also: modal screens are transient for the screen beneath, and a window destroyed from
-# outside ends the game with its save untouched.
+# Also: modal screens are transient for the screen beneath, only the Title and the Town may be
+# closed by the window manager, and a window destroyed from outside ends the game with its save
+# untouched.
 # Everything runs privately and is stopped by its own process id. Skipped (status 77) only
 # where the packages cannot be installed. Usage: window_manager_test.sh GAME SETUP_DEPS
 set -uo pipefail
@@ -35,6 +36,8 @@ expect_active() {
   done
   fail "'$1' did not become active after $2 (active: '$(active)')"
 }
+# The window manager may close the active window (its close function, bit 0x20, is offered).
+closable() { (($(xprop -id "$(xdotool getactivewindow)" _MOTIF_WM_HINTS | awk -F', ' '{print $2}') & 0x20)); }
 keys() { # keys, then the window that must be active after them
   local expected="${!#}"
   xdotool key --delay 40 "${@:1:$#-1}" # 40 ms apart: a quick typist
@@ -45,12 +48,15 @@ keys() { # keys, then the window that must be active after them
 gamepid=$!
 started "$gamepid"
 expect_active Morvath "the start"
+closable || fail "the window manager may not close the Title"
 keys Return Town                        # New Game
+closable || fail "the window manager may not close the Town"
 keys alt+l "Where shall you go?"
 keys Down Down Return Crypt             # the Crypt
 keys alt+s Encounter                    # a search finds a Skeleton
 owner=$(xprop -id "$(xdotool getactivewindow)" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')
 [ "$owner" = "$(printf 0x%x "$(xdotool search --name '^Crypt$')")" ] || fail "the Encounter is transient for '$owner', not the Crypt"
+! closable || fail "the window manager may close the Encounter"
 keys Return Encounter                   # a miss, and the Skeleton hits back
 keys Return Morvath                     # the kill's message box
 # The box closes and the very next key must reach the Crypt: Esc is its Leave.

@@ -420,6 +420,11 @@ void Screen::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void Screen::letTheWindowManagerClose()
+{
+    setWindowFlag(Qt::WindowCloseButtonHint);
+}
+
 void Screen::closeEvent(QCloseEvent *event)
 {
     event->ignore();
