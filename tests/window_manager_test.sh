@@ -8,8 +8,8 @@
 # Then one press, one action on a busy desktop: the game is stopped (SIGSTOP) while keys and a
 # double click arrive, as on a loaded machine, and each press must act once when it goes on.
 # Also: modal screens are transient for the screen beneath, only the Title and the Town may be
-# closed by the window manager, and a window destroyed from outside ends the game with its save
-# untouched.
+# closed by the window manager, screens left open by a cave-in follow a Restore, and a window
+# destroyed from outside ends the game with its save untouched.
 # Everything runs privately and is stopped by its own process id. Skipped (status 77) only
 # where the packages cannot be installed. Usage: window_manager_test.sh GAME SETUP_DEPS
 set -uo pipefail
@@ -90,6 +90,10 @@ visible_screens() { xdotool search --onlyvisible --pid "$gamepid" 2>/dev/null | 
 gamepid=$!
 started "$gamepid"
 expect_active Morvath "the second start"
+while_busy xdotool key --delay 0 alt+h a a # Help > About, the letter typed twice
+expect_active "About this really bad game..." "Help > About chosen twice"
+keys Return Morvath
+[ "$(visible_screens)" = "Morvath" ] || fail "Help > About chosen twice left these screens open: $(visible_screens)"
 keys Tab Return Town                   # Load Game
 keys alt+s Store
 keys Tab space Tab Store               # Weapon ticked (400 gold), the focus on Ok
@@ -116,6 +120,27 @@ while_busy xdotool key --delay 0 Return Tab Return
 expect_active Inn "Enter, Tab, Enter on the Town"
 [ "$(visible_screens)" = "Inn" ] || fail "Enter, Tab, Enter on the Town left these screens open: $(visible_screens)"
 keys Return Town
+
+cave_in() { # mines until the game-over screen opens beside the Mountain
+  for _ in $(seq 100); do
+    keys alt+m Morvath
+    xdotool key Return
+    for _ in $(seq 50); do case "$(active)" in Mountain | "Game Over") break ;; esac; tick; done
+    [ "$(active)" = "Game Over" ] && return 0
+  done
+  fail "the mine never caved in"
+}
+keys alt+l "Where shall you go?"
+keys Down Down Down Return Mountain
+cave_in
+keys alt+r Town                        # Restart: the Mountain stays open beside the Town
+keys alt+s Store
+keys Tab space Store                   # Weapon ticked at the new game's price
+xdotool windowactivate "$(xdotool search --name '^Mountain$')"
+expect_active Mountain "a click on the Mountain"
+cave_in
+keys alt+s Town                        # Restore
+[ "$(visible_screens)" = "Mountain,Town" ] || fail "a Restore after a cave-in left these screens open: $(visible_screens)"
 
 before=$(md5sum <"$scratch/save.fil")
 xdotool windowclose "$(xdotool search --name '^Town$')"
