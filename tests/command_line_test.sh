@@ -8,9 +8,8 @@
 set -uo pipefail
 game="$1"
 block_version="$2"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/desktop_test_lib.sh"
+make_scratch
 
 # No display at all: anything that tried to start the window system would fail loudly.
 # English unless a test names a language, as the desktop would: LANGUAGE, LC_ALL, LC_MESSAGES, LANG.

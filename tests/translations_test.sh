@@ -9,9 +9,8 @@
 # Usage: translations_test.sh LUPDATE LRELEASE SOURCE_DIR
 set -euo pipefail
 lupdate="$1" lrelease="$2" source="$3"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/desktop_test_lib.sh"
+make_scratch
 
 shopt -s nullglob
 ts_files=("$source"/translations/morvath_*.ts)

@@ -15,14 +15,18 @@
 #include "screens/store.h"
 #include "screens/story.h"
 #include "screens/swamp.h"
+#include "screens/temple.h"
+#include "screens/title.h"
 #include "screens/town.h"
 #include "state/thispublic.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QThread>
 
 using namespace ThisPublic;
 
@@ -212,6 +216,48 @@ private slots:
         QCOMPARE(Form<Town>()->focusWidget(), Form<Town>()->InnButton);
         burst(Form<Town>().get(), {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Return});
         QCOMPARE(loadedScreens(), QStringList{"Inn"});
+    }
+
+    // Help > About chosen a second time before the game has taken the first choice: About
+    // opens once. Run apart, since a second About would leave a loop that never returns.
+    void aMenuCommandChosenTwiceInABurstActsOnce_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("its letter typed twice in the open menu") << true;
+        QTest::newRow("the item chosen twice") << false;
+    }
+    void aMenuCommandChosenTwiceInABurstActsOnce()
+    {
+        QFETCH(bool, typed);
+        // Event loops still running, times 100, plus closed screens still not freed, after a
+        // few moves between screens.
+        const std::optional<int> left = withinTimeLimit([this, typed] {
+            Form<TitleScreen>().Show();
+            TitleScreen &title = Form<TitleScreen>().get();
+            duringModal("About", [](runtime::Screen &) { click(Form<About>()->OkButton); });
+            if (typed) {
+                title.mnuHelp->popup(title.mapToGlobal(QPoint(0, 0)));
+                for (int k = 0; k < 2; ++k)
+                    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                        QCoreApplication::postEvent(
+                            title.mnuHelp->windowHandle(),
+                            new QKeyEvent(type, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+            } else {
+                for (int k = 0; k < 2; ++k)
+                    QMetaObject::invokeMethod(title.mnuHelpAbout, &QAction::trigger, Qt::QueuedConnection);
+            }
+            QCoreApplication::processEvents();
+            click(title.NewButton);
+            click(Form<Town>()->TempleButton);
+            click(Form<Temple>()->LeaveButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            int hidden = 0;
+            for (QWidget *window : QApplication::topLevelWidgets())
+                hidden += qobject_cast<runtime::Screen *>(window) && !window->isVisible() ? 1 : 0;
+            return QThread::currentThread()->loopLevel() * 100 + hidden + (modalsLeft() == 0 ? 0 : 10000);
+        });
+        QVERIFY2(left, "a second About was opened and its loop never returned");
+        QCOMPARE(*left, 0);
     }
 
     // The box closes on the first Enter; the second reaches nothing beneath it.

@@ -60,7 +60,7 @@ void guardInput()
 bool takesInput(const QWidget *window)
 {
     if (window->windowType() == Qt::Popup)
-        return true; // an open menu: Qt closes it when its window goes
+        return window->isVisible(); // an open menu: Qt closes it when its window goes
     if (!window->isVisible())
         return false;
     if (const auto *screen = qobject_cast<const Screen *>(window); screen && screen->isUnloaded())

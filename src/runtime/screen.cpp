@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QShortcutEvent>
 
+#include <memory>
+
 namespace runtime {
 
 int twipsToPixels(int twips)
@@ -319,9 +321,25 @@ void Screen::onClick(CaptionLabel *label, std::function<void()> handler)
     runAsHandler(label, &CaptionLabel::clicked, std::move(handler));
 }
 
+// A menu command acts once. A busy desktop can hand the game a second choice of it (a double
+// click on the item, its letter typed twice) after the menu has closed; the item is chosen
+// again while the first choice is still running (its modal screen open), or while this screen
+// is closing or under a modal one. Both are dropped: a second About would leave a nested loop
+// that never returns.
 void Screen::onClick(QAction *item, std::function<void()> handler)
 {
-    runAsHandler(item, &QAction::triggered, std::move(handler));
+    connect(item, &QAction::triggered, this,
+            [this, handler = std::move(handler), running = std::make_shared<bool>(false)] {
+                if (*running || !takesInput(this))
+                    return;
+                struct Running {
+                    std::shared_ptr<bool> flag;
+                    ~Running() { *flag = false; }
+                } whileRunning{running};
+                *running = true;
+                HandlerScope scope;
+                handler();
+            });
 }
 
 void Screen::onToggle(QCheckBox *box, std::function<void()> handler)
@@ -426,6 +444,11 @@ void Screen::keyPressEvent(QKeyEvent *event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void Screen::letTheWindowManagerClose()
+{
+    setWindowFlag(Qt::WindowCloseButtonHint);
 }
 
 void Screen::closeEvent(QCloseEvent *event)

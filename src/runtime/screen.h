@@ -125,6 +125,9 @@ protected:
 
     // A close request from the window manager; ignored unless a screen says otherwise.
     virtual void closeRequested() {}
+    // For a screen whose closeRequested acts: every window manager is told it may be closed
+    // (some grey out Close and ignore Alt+F4 on a window that does not say so).
+    void letTheWindowManagerClose();
 
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

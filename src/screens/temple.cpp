@@ -8,6 +8,7 @@
 #include "runtime/announce.h"
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
+#include "screens/death.h"
 #include "screens/savedgame.h"
 #include "screens/town.h"
 #include "state/rnd.h"
@@ -77,8 +78,10 @@ void Temple::TrainButton_Click()
 
 void Temple::LoadButton_Click()
 {
-    if (LoadOrExplain())
-        RefreshForm();
+    if (!LoadOrExplain())
+        return;
+    FollowTheNewGame(*this);
+    RefreshForm();
 }
 
 void Temple::SaveButton_Click()
