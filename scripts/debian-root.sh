@@ -62,9 +62,12 @@ in_debian_root() {
   bind_into_root
   clone_into_root
   echo "== in $name: $*"
+  # Waited for in the background: bash runs a signal's trap only once the command in the
+  # foreground has ended, and a TERM to this script must stop the command at once.
   env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     TERM="${TERM:-dumb}" CI="${CI:-}" MORVATH_STRICT="${MORVATH_STRICT:-}" DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" \
-    chroot "$root" /bin/bash -c 'cd /root/morvath && exec "$@"' "in-$suite" "$@" </dev/null
+    chroot "$root" /bin/bash -c 'cd /root/morvath && exec "$@"' "in-$suite" "$@" </dev/null &
+  wait "$!"
 }
 
 skip_root() {
