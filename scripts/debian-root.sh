@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Morvath developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
@@ -32,7 +33,7 @@ in_debian_root() {
   [ "$(id -u)" -eq 0 ] || { echo "$0: needs root (mmdebstrap, mount, chroot)" >&2; exit 2; }
   root_suite="$suite"
   root_name="$name"
-  root_options=(--variant=apt --include=git,ca-certificates,sudo)
+  root_options=(--variant=apt "--include=git,ca-certificates,sudo")
   # unstable's Release is valid a week from its writing; a machine's clock may be past that.
   [ "$suite" = unstable ] && root_options+=(--aptopt='Acquire::Check-Valid-Until "false"')
 
