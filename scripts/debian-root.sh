@@ -89,10 +89,16 @@ make_root() { # into the given folder
 
 # The suite's Release file and the way the root is made, as one hash.
 root_key() {
-  local release
-  release="$(python3 -c 'import sys, urllib.request; sys.stdout.write(urllib.request.urlopen(sys.argv[1], timeout=60).read().decode())' \
-    "$debian_mirror/dists/$root_suite/InRelease")" || return 1
-  printf '%s\n' "$release" "${root_options[@]}" | sha256sum | cut -c1-16
+  local release key
+  release="$(mktemp)"
+  # apt's own downloader: apt is on every Debian machine, python or curl need not be.
+  if ! /usr/lib/apt/apt-helper download-file "$debian_mirror/dists/$root_suite/InRelease" "$release" >/dev/null; then
+    rm -f "$release"
+    return 1
+  fi
+  key="$( (cat "$release" && printf '%s\n' "${root_options[@]}") | sha256sum | cut -c1-16)"
+  rm -f "$release"
+  echo "$key"
 }
 
 # The cached root of this suite and key, made first if missing, copied into $root.
