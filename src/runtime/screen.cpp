@@ -199,8 +199,11 @@ Screen::Screen(const char *name, const QString &caption, int clientWidth, int cl
     client_->setGeometry(0, 0, clientWidth_, clientHeight_);
     guardInput();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && now->window() == this)
+        if (now && now->window() == this) {
+            // Qt 6.11 clears this on any focus change but Tab's, the window's activation too.
+            setAttribute(Qt::WA_KeyboardFocusChange);
             showWhatEnterPresses();
+        }
     });
 }
 
