@@ -8,13 +8,17 @@
 #include "screens/crypt.h"
 #include "screens/gameover.h"
 #include "screens/mountain.h"
+#include "screens/registry.h"
 #include "screens/store.h"
 #include "screens/swamp.h"
 #include "screens/temple.h"
 #include "screens/town.h"
 #include "screens/where.h"
+#include "screens/wildplace.h"
 #include "state/rnd.h"
 #include "state/thispublic.h"
+
+#include <QSet>
 
 using namespace ThisPublic;
 
@@ -467,6 +471,44 @@ private slots:
         click(Form<Temple>()->LoadButton);
         QCOMPARE(loadedScreens(), QStringList({"Mountain", "Temple"}));
         QCOMPARE(statLines(Form<Mountain>().get()).last(), QStringLiteral("Gold: 5000"));
+    // Every monster of the bestiary is met in some place, and every monster a place meets is
+    // in the bestiary (a name it lacks ends the program): every button of every wild place,
+    // its first roll drawn across the whole range in steps of a hundredth, the draws after it
+    // from the middle.
+    void everyMonsterOfTheBestiaryIsMetSomewhere()
+    {
+        QSet<QString> met;
+        runtime::setModalStartHook([&met](runtime::Screen &screen) {
+            if (screen.objectName() == u"CombatForm")
+                met << MonName.toText();
+            runtime::unloadAll();
+        });
+        for (const ScreenEntry &place : allScreens()) {
+            if (place.prepare)
+                place.prepare();
+            const bool wild = dynamic_cast<WildPlace *>(&place.instance()) != nullptr;
+            QStringList buttons;
+            for (const QPushButton *button : place.instance().findChildren<QPushButton *>())
+                if (button->objectName() != u"LeaveButton")
+                    buttons << button->objectName();
+            place.unload();
+            if (!wild)
+                continue;
+            for (const QString &button : buttons)
+                for (int step = 0; step < 100; ++step) {
+                    NewGame();
+                    place.show();
+                    state::injectDraws({(float(step) + 0.5f) / 100.0f, 0.5f, 0.5f, 0.5f});
+                    click(place.instance().findChild<QPushButton *>(button));
+                    state::discardInjectedDraws();
+                    runtime::unloadAll();
+                }
+        }
+        QStringList neverMet;
+        for (const MonsterStats &monster : Bestiary)
+            if (!met.contains(QString::fromLatin1(monster.name)))
+                neverMet << QString::fromLatin1(monster.name);
+        QVERIFY2(neverMet.isEmpty(), qPrintable("met in no place: " + neverMet.join(", ")));
     }
 
     void theWholeQuestThroughTheScreens()
