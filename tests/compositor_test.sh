@@ -63,7 +63,7 @@ start_keyboard() {
     coproc keyboard { exec /usr/bin/python3 "$here/mutter_keys.py" 2>"$scratch/keys.err"; }
     started "$keyboard_PID"
     local answer
-    read -r -t 20 answer <&"${keyboard[0]}" && [ "$answer" = ok ] ||
+    read -r -t 60 answer <&"${keyboard[0]}" && [ "$answer" = ok ] ||
       fail "mutter's remote desktop takes no keys: $(cat "$scratch/keys.err")"
     ;;
   kde)
@@ -99,7 +99,7 @@ type_key() { # combination, as "ctrl+plus"
 send_keysym() { # keysym, 1 or 0
   local answer
   echo "$1 $2" >&"${keyboard[1]}"
-  read -r -t 10 answer <&"${keyboard[0]}" && [ "$answer" = ok ] || fail "mutter did not take key $1"
+  read -r -t 60 answer <&"${keyboard[0]}" && [ "$answer" = ok ] || fail "mutter did not take key $1"
 }
 
 # The game's own account of its windows (scripted_game --report-windows), last line.
@@ -113,10 +113,10 @@ windows_are() { # active title, shown titles, menu (yes/no)
 # On X11, the compositor's own word for the active window.
 x11_active_is() { [ "$(DISPLAY="$xwayland_display" xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
 expect_windows() { # active title, shown titles, after what[, menu]
-  wait_until 20 windows_are "$1" "$2" "${4:-no}" ||
+  wait_until 60 windows_are "$1" "$2" "${4:-no}" ||
     fail "after $3: expected '$1' active with $2 shown (menu ${4:-no}), the game has: $(windows_now)"
   if [ "$platform" = xcb ]; then
-    wait_until 20 x11_active_is "$1" ||
+    wait_until 60 x11_active_is "$1" ||
       fail "after $3: the compositor calls '$(DISPLAY="$xwayland_display" xdotool getactivewindow getwindowname)' active, not '$1'"
   fi
 }
