@@ -10,7 +10,8 @@
 # is shown at a time: title, Town, Store, Temple, Inn (Enter is its Ok), the travel chooser
 # (Enter goes), the Crypt and back, F1, Ctrl+plus twice and Ctrl+0, Alt+F, File > Quit. The
 # windows name themselves by the menu entry, the help box names its screen as its parent (so
-# that the compositor can keep it over the screen), and (GNOME) the icon loads as GNOME loads it.
+# that the compositor can keep it over the screen; KWin does), and (GNOME) the icon loads as
+# GNOME loads it.
 # Everything is private (mount namespace, runtime folder, session and system buses) and
 # stopped by its own process id. Skipped (status 77), with the reason, where the compositor
 # cannot be installed or cannot run. Usage: compositor_test.sh gnome|kde GAME SETUP_DEPS SOURCE_DIR
@@ -134,6 +135,15 @@ help_box_parent() {
          sub(/\).*/, "", parent); print titles[parent]; exit }' "$scratch/game.err"
 }
 
+# KWin puts the help box over the Town: its centre on the Town, and stacked above it.
+kwin_keeps_the_box_over_the_town() {
+  kwin_windows "$scratch/compositor.log" >"$scratch/kwin-windows.log"
+  awk -F'|' '$1 == "Town" { tx = $2; ty = $3; tw = $4; th = $5; ts = $6; towns++ }
+             $1 == "Morvath" { cx = $2 + $4 / 2; cy = $3 + $5 / 2; bs = $6; boxes++ }
+             END { exit !(towns == 1 && boxes == 1 && cx > tx && cx < tx + tw && cy > ty && cy < ty + th && bs > ts) }' \
+    "$scratch/kwin-windows.log" || fail "KWin has the help box elsewhere than over the Town: $(paste -s -d ' ' "$scratch/kwin-windows.log")"
+}
+
 play() { # platform: xcb or wayland
   platform="$1"
   echo "== $desktop, $platform"
@@ -164,6 +174,7 @@ play() { # platform: xcb or wayland
   key Up "Where shall you go?"             # the Town
   key Return Town
   key F1 Morvath Morvath,Town              # the help, over the Town
+  [ "$desktop" = kde ] && kwin_keeps_the_box_over_the_town
   key Escape Town
   local designed
   designed="$(active_size)"
