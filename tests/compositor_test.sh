@@ -107,6 +107,7 @@ send_keysym() { # keysym, 1 or 0
 windows_now() { tail -n 1 "$scratch/windows.out" 2>/dev/null; }
 active_title() { windows_now | sed -n 's/^active=\(.*\) [0-9]*x[0-9]* shown=.*/\1/p'; }
 active_size() { windows_now | sed -n 's/^active=.* \([0-9]*x[0-9]*\) shown=.*/\1/p'; }
+wider_than() { local size; size="$(active_size)"; [ -n "$size" ] && [ "${size%x*}" -gt "$1" ]; }
 windows_are() { # active title, shown titles, menu (yes/no)
   [[ "$(windows_now)" =~ ^active=(.*)\ [0-9]+x[0-9]+\ shown=(.*)\ menu=(yes|no)$ ]] &&
     [ "${BASH_REMATCH[1]}" = "$1" ] && [ "${BASH_REMATCH[2]}" = "$2" ] && [ "${BASH_REMATCH[3]}" = "$3" ]
@@ -179,10 +180,11 @@ play() { # platform: xcb or wayland
   local designed
   designed="$(active_size)"
   key ctrl+plus Town
-  key ctrl+plus Town
-  [ "$(active_size)" != "$designed" ] || fail "Ctrl+plus twice left the Town at $designed"
+  key ctrl+plus Town                       # 150%
+  wait_until 60 wider_than $((${designed%x*} * 14 / 10)) || fail "Ctrl+plus twice left the Town at $(active_size)"
   key ctrl+0 Town
-  [ "$(active_size)" = "$designed" ] || fail "Ctrl+0 gave the Town $(active_size), not its designed $designed"
+  wait_until 60 eval '[ "$(active_size)" = "$designed" ]' ||
+    fail "Ctrl+0 gave the Town $(active_size), not its designed $designed"
   type_key alt+f
   expect_windows Town Town "alt+f" yes
   type_key q                               # File > Quit

@@ -54,15 +54,16 @@ need_packages() { # setup-deps, what they are for, packages...
 
 # A tenth of a second, between two looks at something the test waits for.
 tick() { read -r -t 0.1 <> <(:) || true; }
-# Runs the command every tenth of a second until it succeeds (0) or the seconds are up (1).
+# Runs the command every tenth of a second until it succeeds (0) or the seconds are up (1),
+# counted on the clock: on a loaded machine each look may itself take a while.
 wait_until() { # seconds, command...
-  local tries=$(($1 * 10))
+  local deadline=$((SECONDS + $1))
   shift
-  for ((; tries > 0; tries--)); do
+  while true; do
     "$@" && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     tick
   done
-  return 1
 }
 
 # The processes this test started, stopped in reverse order when it ends.
