@@ -10,7 +10,8 @@
 # is shown at a time: title, Town, Store, Temple, Inn (Enter is its Ok), the travel chooser
 # (Enter goes), the Crypt and back, F1, Ctrl+plus twice and Ctrl+0, Alt+F, File > Quit. The
 # windows name themselves by the menu entry, the help box names its screen as its parent (so
-# that the compositor can keep it over the screen), and (GNOME) the icon loads as GNOME loads it.
+# that the compositor can keep it over the screen; KWin does), and (GNOME) the icon loads as
+# GNOME loads it.
 # Everything is private (mount namespace, runtime folder, session and system buses) and
 # stopped by its own process id. Skipped (status 77), with the reason, where the compositor
 # cannot be installed or cannot run. Usage: compositor_test.sh gnome|kde GAME SETUP_DEPS SOURCE_DIR
@@ -63,7 +64,7 @@ start_keyboard() {
     coproc keyboard { exec /usr/bin/python3 "$here/mutter_keys.py" 2>"$scratch/keys.err"; }
     started "$keyboard_PID"
     local answer
-    read -r -t 20 answer <&"${keyboard[0]}" && [ "$answer" = ok ] ||
+    read -r -t 60 answer <&"${keyboard[0]}" && [ "$answer" = ok ] ||
       fail "mutter's remote desktop takes no keys: $(cat "$scratch/keys.err")"
     ;;
   kde)
@@ -99,13 +100,14 @@ type_key() { # combination, as "ctrl+plus"
 send_keysym() { # keysym, 1 or 0
   local answer
   echo "$1 $2" >&"${keyboard[1]}"
-  read -r -t 10 answer <&"${keyboard[0]}" && [ "$answer" = ok ] || fail "mutter did not take key $1"
+  read -r -t 60 answer <&"${keyboard[0]}" && [ "$answer" = ok ] || fail "mutter did not take key $1"
 }
 
 # The game's own account of its windows (scripted_game --report-windows), last line.
 windows_now() { tail -n 1 "$scratch/windows.out" 2>/dev/null; }
 active_title() { windows_now | sed -n 's/^active=\(.*\) [0-9]*x[0-9]* shown=.*/\1/p'; }
 active_size() { windows_now | sed -n 's/^active=.* \([0-9]*x[0-9]*\) shown=.*/\1/p'; }
+wider_than() { local size; size="$(active_size)"; [ -n "$size" ] && [ "${size%x*}" -gt "$1" ]; }
 windows_are() { # active title, shown titles, menu (yes/no)
   [[ "$(windows_now)" =~ ^active=(.*)\ [0-9]+x[0-9]+\ shown=(.*)\ menu=(yes|no)$ ]] &&
     [ "${BASH_REMATCH[1]}" = "$1" ] && [ "${BASH_REMATCH[2]}" = "$2" ] && [ "${BASH_REMATCH[3]}" = "$3" ]
@@ -113,10 +115,10 @@ windows_are() { # active title, shown titles, menu (yes/no)
 # On X11, the compositor's own word for the active window.
 x11_active_is() { [ "$(DISPLAY="$xwayland_display" xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
 expect_windows() { # active title, shown titles, after what[, menu]
-  wait_until 20 windows_are "$1" "$2" "${4:-no}" ||
+  wait_until 60 windows_are "$1" "$2" "${4:-no}" ||
     fail "after $3: expected '$1' active with $2 shown (menu ${4:-no}), the game has: $(windows_now)"
   if [ "$platform" = xcb ]; then
-    wait_until 20 x11_active_is "$1" ||
+    wait_until 60 x11_active_is "$1" ||
       fail "after $3: the compositor calls '$(DISPLAY="$xwayland_display" xdotool getactivewindow getwindowname)' active, not '$1'"
   fi
 }
@@ -132,6 +134,15 @@ help_box_parent() {
          title = $0; sub(/.*set_title\("/, "", title); sub(/"\).*/, "", title); titles[id] = title }
        / -> xdg_toplevel@[0-9]*\.set_parent\(xdg_toplevel@/ { parent = $0; sub(/.*set_parent\(xdg_toplevel@/, "", parent)
          sub(/\).*/, "", parent); print titles[parent]; exit }' "$scratch/game.err"
+}
+
+# KWin puts the help box over the Town: its centre on the Town, and stacked above it.
+kwin_keeps_the_box_over_the_town() {
+  kwin_windows "$scratch/compositor.log" >"$scratch/kwin-windows.log"
+  awk -F'|' '$1 == "Town" { tx = $2; ty = $3; tw = $4; th = $5; ts = $6; towns++ }
+             $1 == "Morvath" { cx = $2 + $4 / 2; cy = $3 + $5 / 2; bs = $6; boxes++ }
+             END { exit !(towns == 1 && boxes == 1 && cx > tx && cx < tx + tw && cy > ty && cy < ty + th && bs > ts) }' \
+    "$scratch/kwin-windows.log" || fail "KWin has the help box elsewhere than over the Town: $(paste -s -d ' ' "$scratch/kwin-windows.log")"
 }
 
 play() { # platform: xcb or wayland
@@ -164,14 +175,16 @@ play() { # platform: xcb or wayland
   key Up "Where shall you go?"             # the Town
   key Return Town
   key F1 Morvath Morvath,Town              # the help, over the Town
+  [ "$desktop" = kde ] && kwin_keeps_the_box_over_the_town
   key Escape Town
   local designed
   designed="$(active_size)"
   key ctrl+plus Town
-  key ctrl+plus Town
-  [ "$(active_size)" != "$designed" ] || fail "Ctrl+plus twice left the Town at $designed"
+  key ctrl+plus Town                       # 150%
+  wait_until 60 wider_than $((${designed%x*} * 14 / 10)) || fail "Ctrl+plus twice left the Town at $(active_size)"
   key ctrl+0 Town
-  [ "$(active_size)" = "$designed" ] || fail "Ctrl+0 gave the Town $(active_size), not its designed $designed"
+  wait_until 60 eval '[ "$(active_size)" = "$designed" ]' ||
+    fail "Ctrl+0 gave the Town $(active_size), not its designed $designed"
   type_key alt+f
   expect_windows Town Town "alt+f" yes
   type_key q                               # File > Quit

@@ -54,15 +54,16 @@ need_packages() { # setup-deps, what they are for, packages...
 
 # A tenth of a second, between two looks at something the test waits for.
 tick() { read -r -t 0.1 <> <(:) || true; }
-# Runs the command every tenth of a second until it succeeds (0) or the seconds are up (1).
+# Runs the command every tenth of a second until it succeeds (0) or the seconds are up (1),
+# counted on the clock: on a loaded machine each look may itself take a while.
 wait_until() { # seconds, command...
-  local tries=$(($1 * 10))
+  local deadline=$((SECONDS + $1))
   shift
-  for ((; tries > 0; tries--)); do
+  while true; do
     "$@" && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     tick
   done
-  return 1
 }
 
 # The processes this test started, stopped in reverse order when it ends.
@@ -192,13 +193,14 @@ start_mutter() { # log file
 }
 
 # KDE's compositor, KWin, with a 1280x800 virtual output, on the Wayland socket morvath-test,
-# its XWayland display in xwayland_display; test clients may use its fake-input protocol.
+# its XWayland display in xwayland_display; test clients may use its fake-input protocol, and
+# what its scripts print goes to the log.
 # The packaged kwin_wayland carries a file capability that containers may refuse to run: a
 # copy without it is run. Skips when it does not come up.
 start_kwin() { # log file
   cp "$(command -v kwin_wayland)" "$scratch/kwin_wayland"
   printf '[Keyboard]\nKeyRepeat=nothing\n' >"$XDG_CONFIG_HOME/kcminputrc" # as for mutter
-  KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$scratch/kwin_wayland" --virtual --xwayland --width 1280 --height 800 \
+  KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES="kwin_scripting.debug=true" "$scratch/kwin_wayland" --virtual --xwayland --width 1280 --height 800 \
     --socket morvath-test >"$1" 2>&1 &
   local kwin=$!
   started "$kwin"
@@ -207,4 +209,24 @@ start_kwin() { # log file
   wait_until 60 eval 'xwayland_display="$(ps -o args= --ppid "$kwin" | sed -n "s/^[^ ]*Xwayland \(:[0-9]*\) .*/\1/p")"; [ -n "$xwayland_display" ]' ||
     skip "KWin starts no XWayland here: $(tail -n 5 "$1")"
   wait_until 20 test -S "/tmp/.X11-unix/X${xwayland_display#:}" || skip "KWin's XWayland does not listen"
+}
+
+# What KWin knows of its windows, from a KWin script: a line "CAPTION|X|Y|WIDTH|HEIGHT|STACKING"
+# for each (a higher STACKING is drawn over a lower one).
+kwin_windows() { # KWin's log file
+  local log="$1" script="$scratch/windows-$RANDOM.js" id before
+  cat >"$script" <<'JS'
+var windows = workspace.clientList();
+for (var i = 0; i < windows.length; i++) {
+  var w = windows[i], g = w.frameGeometry;
+  print("KWINDOW " + [w.caption, g.x, g.y, g.width, g.height, w.stackingOrder].join("|"));
+}
+print("KWINDOWS DONE " + windows.length);
+JS
+  before="$(grep -c 'KWINDOWS DONE' "$log")"
+  id="$(gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.loadScript \
+    "$script" "$(basename "$script" .js)" | tr -dc '0-9')"
+  gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.start >/dev/null
+  wait_until 60 eval '[ "$(grep -c "KWINDOWS DONE" "$log")" -gt "$before" ]' || fail "KWin's script did not run (id $id)"
+  awk -v skip="$before" '/KWINDOWS DONE/ { done++; next } done == skip && /KWINDOW / { sub(/.*KWINDOW /, ""); print }' "$log"
 }

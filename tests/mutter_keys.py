@@ -15,7 +15,7 @@ bus = Gio.bus_get_sync(Gio.BusType.SESSION)
 
 def call(path, interface, method, parameters=None):
     return bus.call_sync("org.gnome.Mutter.RemoteDesktop", path, interface, method, parameters,
-                         None, Gio.DBusCallFlags.NONE, 10000, None)
+                         None, Gio.DBusCallFlags.NONE, 60000, None)
 
 
 session = call("/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop",

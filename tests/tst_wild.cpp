@@ -471,6 +471,8 @@ private slots:
         click(Form<Temple>()->LoadButton);
         QCOMPARE(loadedScreens(), QStringList({"Mountain", "Temple"}));
         QCOMPARE(statLines(Form<Mountain>().get()).last(), QStringLiteral("Gold: 5000"));
+    }
+
     // Every monster of the bestiary is met in some place, and every monster a place meets is
     // in the bestiary (a name it lacks ends the program): every button of every wild place,
     // its first roll drawn across the whole range in steps of a hundredth, the draws after it

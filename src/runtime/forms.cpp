@@ -223,9 +223,13 @@ void windowActivated(Screen *screen)
 {
     if (!isShown(screen) || books().closingAll)
         return;
-    // Under a modal screen or a message box the others cannot become active.
-    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != screen)
+    // Under a modal screen or a message box the others cannot become active. A desktop that
+    // gave the screen beneath the keyboard (a click on it, under GNOME on Wayland) is asked
+    // to give it back to the box, where the player's keys are awaited.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != screen) {
+        modal->activateWindow();
         return;
+    }
     makeActive(*screen);
 }
 
