@@ -119,7 +119,7 @@
 so the town lets you go home. The saved game is save.fil in the current folder.</source>
         <extracomment>--help&apos;s description of the game. Keep the line break where a line would pass 80 characters.</extracomment>
         <translation>Ein kleines Fantasy-Rollenspiel: Erschlage den Roten Drachen, den Lich und die
-Riesenkröte, damit dich die Stadt heimziehen lässt. Das gespeicherte Spiel ist
+Riesenkröte, damit dich die Stadt heimziehen lässt. Der Spielstand liegt in
 save.fil im aktuellen Ordner.</translation>
     </message>
     <message>
@@ -135,7 +135,7 @@ save.fil im aktuellen Ordner.</translation>
     <message>
         <source>Keep the saved game in $XDG_DATA_HOME/morvath (by default ~/.local/share/morvath), made when missing, as the application menu starts the game.</source>
         <extracomment>--help&apos;s line for --data-folder, wrapped by the program. Keep $XDG_DATA_HOME/morvath and ~/.local/share/morvath as they are.</extracomment>
-        <translation>Legt das gespeicherte Spiel in $XDG_DATA_HOME/morvath ab (vorgegeben ist ~/.local/share/morvath; der Ordner wird angelegt, wenn er fehlt), wie beim Start aus dem Anwendungsmenü.</translation>
+        <translation>Legt den Spielstand in $XDG_DATA_HOME/morvath ab (vorgegeben ist ~/.local/share/morvath; der Ordner wird angelegt, wenn er fehlt), wie beim Start aus dem Anwendungsmenü.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -887,11 +887,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>ThisPublic</name>
     <message>
         <source>There is no saved game.</source>
-        <translation>Es gibt kein gespeichertes Spiel.</translation>
+        <translation>Kein Spielstand vorhanden.</translation>
     </message>
     <message>
         <source>The saved game is damaged and was not loaded.</source>
-        <translation>Das gespeicherte Spiel ist beschädigt und wurde nicht geladen.</translation>
+        <translation>Der Spielstand ist beschädigt und wurde nicht geladen.</translation>
     </message>
     <message>
         <source>The game could not be saved.</source>
@@ -914,12 +914,12 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>The saved game could not be read.</source>
-        <translation>Das gespeicherte Spiel konnte nicht gelesen werden.</translation>
+        <translation>Der Spielstand konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Your game cannot be saved this time.</source>
         <extracomment>Shown once when the game starts, followed by why: the game goes on, but cannot save.</extracomment>
-        <translation>Dein Spiel kann diesmal nicht gespeichert werden.</translation>
+        <translation>In dieser Sitzung kann nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

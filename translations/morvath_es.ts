@@ -534,7 +534,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;Mine Cave</source>
         <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in.</extracomment>
-        <translation>Ir a la &amp;mina</translation>
+        <translation>Excavar la &amp;mina</translation>
     </message>
     <message>
         <source>Fight &amp;Dragon</source>
@@ -919,7 +919,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Your game cannot be saved this time.</source>
         <extracomment>Shown once when the game starts, followed by why: the game goes on, but cannot save.</extracomment>
-        <translation>Esta vez no se podrá guardar tu partida.</translation>
+        <translation>En esta sesión no se podrá guardar la partida.</translation>
     </message>
 </context>
 <context>

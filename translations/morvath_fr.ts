@@ -919,7 +919,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Your game cannot be saved this time.</source>
         <extracomment>Shown once when the game starts, followed by why: the game goes on, but cannot save.</extracomment>
-        <translation>Votre partie ne pourra pas être sauvegardée cette fois-ci.</translation>
+        <translation>Votre partie ne pourra pas être sauvegardée pendant cette session.</translation>
     </message>
 </context>
 <context>
