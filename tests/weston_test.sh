@@ -25,7 +25,9 @@ on_failure() {
 
 export XDG_RUNTIME_DIR="$scratch/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# weston is no GNOME or KDE: a desktop name or Qt theme from the caller would load their
+# platform theme into a game that runs on weston alone.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME
 
 echo "== weston without XWayland: Wayland by itself"
 start_weston "$scratch/weston.log"
