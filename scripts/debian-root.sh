@@ -120,6 +120,10 @@ copy_cached_root() {
 }
 
 bind_into_root() {
+  # The root a mount point of its own, kept out of the host's mount events: tests inside make
+  # private mount namespaces (unshare --propagation private), which needs "/" to be a mount.
+  bind "$root" /
+  mount --make-private "$root"
   bind /proc /proc
   bind /sys /sys
   bind /dev /dev
@@ -129,8 +133,8 @@ bind_into_root() {
 }
 
 bind() { # source, then the folder inside the root
-  mount --bind "$1" "$root$2"
-  mounted+=("$root$2")
+  mount --bind "$1" "$root${2%/}"
+  mounted+=("$root${2%/}")
 }
 
 # HEAD of this repository, as a fresh clone has it.
@@ -171,7 +175,7 @@ cleanup_root() {
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
     umount -l "${mounted[i]}" 2>/dev/null || true
   done
-  if [ -z "$keep_root" ] && ! findmnt -rn -o TARGET | grep -q "^$root/"; then
+  if [ -z "$keep_root" ] && ! findmnt -rn -o TARGET | grep -q "^$root\(/\|\$\)"; then
     rm -rf --one-file-system "$root"
   fi
 }
