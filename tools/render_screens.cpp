@@ -38,7 +38,7 @@ bool wholeWindows = false;
 QStringList messages; // the game's message boxes, recorded instead of shown
 
 // The window as the desktop shows it: its frame is there once the window manager has
-// reparented it, and drawn a moment later (by the compositor too); the wait is bounded.
+// reparented it, and drawn a moment later; the wait is bounded.
 void waitUntilFramed(QWindow *window)
 {
     QDeadlineTimer framed(10000);
@@ -78,9 +78,18 @@ void renderMidFight(const ScreenEntry &screen)
     screen.unload();
 }
 
+// Whether the message box hides the monster's name line, which in English shows the game's own
+// misspelling ("Creatrue: Orc") that visitors would take for a typo.
+bool hidesTheMonsterName(const QMessageBox &box)
+{
+    const QWidget *name = runtime::Form<CombatForm>()->MonLabel;
+    return box.frameGeometry().contains(QRect(name->mapToGlobal(QPoint(0, 0)), name->size()));
+}
+
 // The fight's last round, as a store shows it: the first round a hit that the Orc (health 5)
 // answered with a miss, then the killing blow, grabbed while its message box is up. The box
-// stands over the monster's name, and the health line is still a full one.
+// stands over the monster's name, and the health line is still a full one (the game shows the
+// maximum first, which after a hit reads like a bug: "Health: 10/5").
 void renderFightWon(const ScreenEntry &screen)
 {
     state::injectDraws({0.6f, 0.72f, 0.6f, 0.2f, 0.68f, 0.3f});
@@ -93,6 +102,9 @@ void renderFightWon(const ScreenEntry &screen)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             qFatal("render_screens: the kill shows no message box");
+        waitUntilFramed(box->windowHandle());
+        if (!hidesTheMonsterName(*box))
+            qFatal("render_screens: the message box leaves the monster's name in view");
         saveImage(grabDesktop(box->windowHandle()), shot);
         box->done(QMessageBox::Ok);
     });
