@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Installs Morvath into a scratch prefix, validates what the desktop reads, and checks that
-# the menu entry starts the installed game itself, saving in its data folder.
-# Usage: install_test.sh BUILD_DIR BINDIR FULL_BINDIR MANDIR SOURCE_DIR HOMEPAGE
+# the menu entry starts the installed game itself, saving in its data folder, and that each of
+# the game's translations is installed: the game speaks it, and its man page, menu entry and
+# store texts are there.
+# Usage: install_test.sh BUILD_DIR BINDIR FULL_BINDIR MANDIR SOURCE_DIR HOMEPAGE LANGUAGE...
 set -euo pipefail
 build="$1"
 bindir="$2"
@@ -12,13 +14,14 @@ full_bindir="$3"
 mandir="$4"
 source="$5"
 homepage="$6"
+shift 6
+languages=("$@")
 source "$(dirname "$0")/desktop_test_lib.sh"
 make_scratch
 
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in "$bindir/morvath" "$mandir/man6/morvath.6" \
-  "$mandir/de/man6/morvath.6" "$mandir/es/man6/morvath.6" "$mandir/fr/man6/morvath.6" \
   share/applications/org.morvath.Morvath.desktop \
   share/metainfo/org.morvath.Morvath.metainfo.xml \
   share/icons/hicolor/scalable/apps/org.morvath.Morvath.svg; do
@@ -43,8 +46,17 @@ while read -r width height url; do
     awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
   [ "$real_width x $real_height" = "$width x $height" ] || fail "$image is ${real_width}x$real_height, the metainfo says ${width}x$height"
 done <"$scratch/shots"
-# Menus and software centres show the entry and the description in the player's language.
-for language in de es fr; do
+# Menus and software centres show the entry and the description in the player's language,
+# man shows the page in it, and the game answers in it (its translations are built in).
+[ ${#languages[@]} -gt 0 ] || fail "no languages given"
+help_in() {
+  (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES LANGUAGE="$1" LANG=C.UTF-8 \
+    QT_QPA_PLATFORM=xcb "$prefix/$bindir/morvath" --help)
+}
+english_help="$(help_in en)"
+for language in "${languages[@]}"; do
+  [ -e "$prefix/$mandir/$language/man6/morvath.6" ] || fail "not installed: $mandir/$language/man6/morvath.6"
+  [ "$(help_in "$language")" != "$english_help" ] || fail "the installed game does not speak '$language': --help is in English"
   for key in Name GenericName Comment Keywords; do
     grep -q "^$key\[$language\]=" "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "no $key[$language]"
   done

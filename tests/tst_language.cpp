@@ -3,6 +3,7 @@
 //
 // The game in the player's language: which one it picks, what it does with names it does not
 // know or files it cannot read, and a short game played in German.
+#include "languages.h"
 #include "support.h"
 
 #include "runtime/language.h"
@@ -38,7 +39,12 @@ class TestLanguage : public GameTest
     Q_OBJECT
 
 private slots:
-    void theGameHasItsThreeTranslations() { QCOMPARE(runtime::translatedLanguages(), QStringList({"de", "es", "fr"})); }
+    // One built in for each translations/morvath_<code>.ts.
+    void theGameHasEveryTranslationOfTheList()
+    {
+        QVERIFY(!listedTranslations().isEmpty());
+        QCOMPARE(runtime::translatedLanguages(), listedTranslations());
+    }
 
     // clang-format off
     void theFirstLanguageTheGameSpeaksIsChosen_data()
@@ -49,8 +55,8 @@ private slots:
         QTest::newRow("French of Canada") << QStringList{"fr-CA"} << "fr";
         QTest::newRow("Spanish, as a locale name") << QStringList{"es_MX.UTF-8"} << "es";
         QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en";
-        QTest::newRow("Italian, then French") << QStringList{"it-IT", "fr-FR"} << "fr";
-        QTest::newRow("only Italian") << QStringList{"it-IT"} << "en";
+        QTest::newRow("an untranslated one, then French") << QStringList{"xx-XX", "fr-FR"} << "fr";
+        QTest::newRow("only an untranslated one") << QStringList{"xx-XX"} << "en";
         QTest::newRow("none") << QStringList{} << "en";
         QTest::newRow("the C locale") << QStringList{"C"} << "en";
         QTest::newRow("malformed") << QStringList{"!!@@..__", ""} << "en";
@@ -74,7 +80,7 @@ private slots:
         QTest::newRow("LANGUAGE before LANG") << QStringList{"LANGUAGE=fr:de", "LANG=de_DE.UTF-8"} << "fr" << "&Boutique";
         QTest::newRow("LC_ALL before LANG") << QStringList{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"} << "es" << "&Tienda";
         QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LANG=de_DE.UTF-8"} << "fr" << "&Boutique";
-        QTest::newRow("a language without translation") << QStringList{"LANG=it_IT.UTF-8"} << "en" << "&Store";
+        QTest::newRow("a language without translation") << QStringList{"LANG=xx_XX.UTF-8"} << "en" << "&Store";
         QTest::newRow("a malformed LANG") << QStringList{"LANG=@@de!!_.."} << "en" << "&Store";
         QTest::newRow("the C locale") << QStringList{"LANG=C"} << "en" << "&Store";
         QTest::newRow("nothing set") << QStringList{} << "en" << "&Store";
@@ -105,7 +111,7 @@ private slots:
     {
         QCOMPARE(runtime::useLanguage("de"), QStringLiteral("de"));
         QCOMPARE(runtime::useLanguage("en"), QStringLiteral("en"));
-        QCOMPARE(runtime::useLanguage("it"), QStringLiteral("en"));
+        QCOMPARE(runtime::useLanguage("xx"), QStringLiteral("en"));
         Form<Town>().Show();
         QCOMPARE(Form<Town>()->StoreButton->text(), QStringLiteral("&Store"));
         QCOMPARE(Form<Town>()->windowTitle(), QStringLiteral("Town"));
