@@ -33,7 +33,7 @@ in_debian_root() {
   [ "$(id -u)" -eq 0 ] || { echo "$0: needs root (mmdebstrap, mount, chroot)" >&2; exit 2; }
   root_suite="$suite"
   root_name="$name"
-  root_options=(--variant=apt "--include=git,ca-certificates,sudo")
+  root_options=(--variant=apt "--include=git,ca-certificates,sudo,$(packages_to_preinstall)")
   # unstable's Release is valid a week from its writing; a machine's clock may be past that.
   [ "$suite" = unstable ] && root_options+=(--aptopt='Acquire::Check-Valid-Until "false"')
 
@@ -69,6 +69,18 @@ in_debian_root() {
     TERM="${TERM:-dumb}" CI="${CI:-}" MORVATH_STRICT="${MORVATH_STRICT:-}" DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" \
     chroot "$root" /bin/bash -c 'cd /root/morvath && exec "$@"' "in-$suite" "$@" </dev/null &
   wait "$!"
+}
+
+# What the build, the desktop tests and the package scripts install, as they name it: made
+# part of the cached root, it is installed once rather than into every copy. (A package
+# missing from this list is still installed when needed, only more slowly.)
+packages_to_preinstall() {
+  {
+    "$here/scripts/setup-deps" --list trixie 2>/dev/null
+    sed -e ':join' -e '/\\$/ { N; s/\\\n//; b join' -e '}' "$here"/tests/*.sh "$here/scripts/package" \
+      "$here/scripts/package-test" |
+      sed -n -e 's/^ *need_packages "[^"]*" "[^"]*"//p' -e 's/^"\$here\/scripts\/setup-deps"//p'
+  } | tr -s ' ' '\n' | grep -v '^$' | sort -u | paste -sd,
 }
 
 skip_root() {
