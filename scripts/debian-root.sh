@@ -142,6 +142,8 @@ bind_into_root() {
   bind /dev/pts /dev/pts
   mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
   mounted+=("$root/dev/shm")
+  # What a booted system's tmpfiles make: mutter and KWin start XWayland only where it exists.
+  mkdir -p -m 1777 "$root/tmp/.X11-unix"
 }
 
 bind() { # source, then the folder inside the root
