@@ -8,12 +8,16 @@
 set -uo pipefail
 game="$1"
 block_version="$2"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/desktop_test_lib.sh"
+make_scratch
 
 # No display at all: anything that tried to start the window system would fail loudly.
-run() { (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" "$@" >out 2>err); }
+# English unless a test names a language, as the desktop would: LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
+in_language() {
+  (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
+    QT_QPA_PLATFORM=xcb "$@" >out 2>err)
+}
+run() { in_language "$game" "$@"; }
 
 # Options combine as in GNU tools: short ones group, and the first of help and version answers.
 expect_help() {
@@ -58,6 +62,28 @@ expect_refused save.fil "Unexpected argument 'save.fil'"
 expect_refused '$(touch pwned)' "Unexpected argument"
 expect_refused --platform "Missing value after '--platform'"
 [ ! -e "$scratch/pwned" ] && [ ! -e "$scratch/save.fil" ] || fail "an argument touched a file"
+
+# Help and errors in the desktop's language, read before any window exists, whichever of the
+# variables names it. Each line: the environment, then what --help and an unknown option must say.
+expect_in_language() { # environment, usage line, a line of the description, the unknown option's error
+  in_language env "$1" "$game" --help || fail "--help under $1 exits with $?"
+  grep -q "^$2" "$scratch/out" || fail "--help under $1 says: $(head -n 1 "$scratch/out")"
+  grep -qF -- "$3" "$scratch/out" || fail "--help under $1 is not translated: $(cat "$scratch/out")"
+  ! grep -qF -- "A small fantasy" "$scratch/out" || fail "--help under $1 is partly English: $(cat "$scratch/out")"
+  ! grep -q -- "Keep the saved game\|Displays" "$scratch/out" || fail "--help under $1 keeps English options"
+  in_language env "$1" "$game" --bogus
+  grep -qF -- "$4" "$scratch/err" || fail "--bogus under $1 says: $(cat "$scratch/err")"
+  grep -q "^$2" "$scratch/err" || fail "--bogus under $1 gives its usage as: $(cat "$scratch/err")"
+  in_language env "$1" "$game" stray
+  ! grep -q "Unexpected argument" "$scratch/err" || fail "a stray argument under $1 is refused in English"
+}
+expect_in_language LANGUAGE=de "Aufruf: " "Ein kleines Fantasy-Rollenspiel" "Unbekannte Option"
+expect_in_language LC_ALL=fr_FR.UTF-8 "Utilisation" "Un petit jeu de rôle fantastique" "Option inconnue"
+expect_in_language LC_MESSAGES=es_MX.UTF-8 "Uso: " "Un pequeño juego de rol de fantasía" "Opción desconocida"
+expect_in_language LANG=es_ES.UTF-8 "Uso: " "Un pequeño juego de rol de fantasía" "Opción desconocida"
+expect_in_language LANGUAGE=fr:de "Utilisation" "Un petit jeu de rôle fantastique" "Option inconnue"
+in_language env LANGUAGE=de "$game" --version || fail "--version under LANGUAGE=de exits with $?"
+[ "$(cat "$scratch/out")" = "Morvath $block_version" ] || fail "--version under LANGUAGE=de prints '$(cat "$scratch/out")'"
 
 # No window system to be had: Qt's own message and a non-zero status, at once, never a hang.
 expect_no_window_system() { # environment, what stderr must say

@@ -8,42 +8,25 @@
 source "$(dirname "$0")/desktop_test_lib.sh"
 need_packages "$setup_deps" "Orca and its speech packages" orca speech-dispatcher espeak-ng xvfb dbus-x11 at-spi2-core xdotool
 
-scratch="$(mktemp -d)"
-chmod 700 "$scratch"
-pids=()
-cleanup() {
-  for ((k = ${#pids[@]} - 1; k >= 0; k--)); do kill "${pids[k]}" 2>/dev/null; done
-  for pid in "${pids[@]}"; do
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; tick; done
-    kill -9 "$pid" 2>/dev/null
-  done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
+make_scratch
+on_failure() {
   [ -n "${ORCA_TEST_KEEP:-}" ] && rm -rf "$ORCA_TEST_KEEP" && cp -r "$scratch" "$ORCA_TEST_KEEP"
-  echo "--- what Orca said:" >&2
-  grep -a 'SPEECH OUTPUT' "$scratch/orca.log" >&2 2>/dev/null
-  exit 1
+  echo "--- what Orca said:"
+  grep -a 'SPEECH OUTPUT' "$scratch/orca.log" 2>/dev/null
 }
 
-export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/config"
+private_home
 export XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$scratch/orca-settings"
-chmod 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$scratch/orca-settings"
 unset WAYLAND_DISPLAY
 
 start_xvfb "$scratch/xvfb.log"
 
 # A session bus and an accessibility bus of our own, with accessibility switched on.
-read -r address pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
-[ -n "$pid" ] || fail "no session bus"
-pids+=("$pid")
-export DBUS_SESSION_BUS_ADDRESS="$address"
+start_session_bus
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$scratch/atspi.log" 2>&1 &
 atspi=$!
-pids+=("$atspi")
+started "$atspi"
 for _ in $(seq 100); do
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null 2>&1 && break
@@ -62,7 +45,7 @@ printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\nDefaultModule espeak-n
 sed 's/open(args.debug_file, .w.)/open(args.debug_file, "w", buffering=1)/' /usr/bin/orca >"$scratch/orca"
 : >"$scratch/orca.log"
 /usr/bin/python3 "$scratch/orca" --debug-file="$scratch/orca.log" -u "$scratch/orca-settings" >"$scratch/orca.out" 2>&1 &
-pids+=($!)
+started $!
 
 said() { grep -a 'SPEECH OUTPUT' "$scratch/orca.log" | tail -n +"$((mark + 1))"; }
 mark=0

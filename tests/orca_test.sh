@@ -15,7 +15,7 @@ source "$(dirname "$0")/orca_desktop_lib.sh"
 
 mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
 (cd "$scratch/data" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$game" "${game_options[@]}") >"$scratch/game.log" 2>&1 &
-pids+=($!)
+started $!
 gamepid=$!
 hear "Morvath" "the game started"
 hear "New Game" "the game started"

@@ -22,7 +22,7 @@ never_said() { # text, after what
 
 mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
 (cd "$scratch/data" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$game" --whole-game) >"$scratch/game.log" 2>&1 &
-pids+=($!)
+started $!
 gamepid=$!
 hear "New Game" "the game started"
 

@@ -202,6 +202,9 @@ void click(QAbstractButton *button)
 {
     QVERIFY2(button->isVisible(), qPrintable(button->objectName() + " is not on screen"));
     QWidget *screen = button->window();
+    // A click of its own: QTest counts the time from the last click's press, and a screen that
+    // click opened modally comes up before the release's time is counted.
+    QTest::lastMouseTimestamp += QApplication::doubleClickInterval();
     QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       button->mapTo(screen, button->rect().center()));
 }

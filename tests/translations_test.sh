@@ -4,18 +4,18 @@
 #
 # Every translation is complete and up to date: lupdate, run on the source as the
 # update_translations target runs it, changes no committed .ts file, and lrelease finds every
-# text translated. A text added to the game without its translations fails here.
+# text translated. A text added to the game without its translations fails here, and so does
+# a text of the desktop entry or the metainfo without its translations.
 # Usage: translations_test.sh LUPDATE LRELEASE SOURCE_DIR
 set -euo pipefail
 lupdate="$1" lrelease="$2" source="$3"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/desktop_test_lib.sh"
+make_scratch
 
 shopt -s nullglob
 ts_files=("$source"/translations/morvath_*.ts)
 [ ${#ts_files[@]} -gt 0 ] || fail "no translations in $source/translations"
-sources=("$source"/src/state/*.{cpp,h} "$source"/src/runtime/*.{cpp,h} "$source"/src/screens/*.{cpp,h})
+sources=("$source"/src/{state,runtime,screens,app}/*.{cpp,h})
 for ts in "${ts_files[@]}"; do
   cp "$ts" "$scratch/"
   copy="$scratch/$(basename "$ts")"
@@ -27,4 +27,21 @@ $(diff "$ts" "$copy" | head -n 20)"
   grep -q ' 0 unfinished)' <<<"$report" || fail "$(basename "$ts") has unfinished translations: $report"
   ! grep -qi 'untranslated\|ignored' <<<"$report" || fail "$(basename "$ts") leaves texts untranslated: $report"
   echo "$(basename "$ts"): $(grep -o 'Generated.*' <<<"$report")"
+done
+
+# The texts the application menu and the software stores show, release notes included: each
+# English one has its translation into every language the game speaks.
+metainfo="$source/data/org.morvath.Morvath.metainfo.xml.in"
+desktop="$source/data/org.morvath.Morvath.desktop.in"
+for ts in "${ts_files[@]}"; do
+  code="$(basename "$ts" .ts)"
+  code="${code#morvath_}"
+  for tag in summary p li caption; do
+    english="$(grep -c "<$tag>" "$metainfo" || true)"
+    translated="$(grep -c "<$tag xml:lang=\"$code\">" "$metainfo" || true)"
+    [ "$english" = "$translated" ] || fail "the metainfo has $english <$tag> in English, $translated in '$code'"
+  done
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$code\]=" "$desktop" || fail "the desktop entry has no $key[$code]"
+  done
 done

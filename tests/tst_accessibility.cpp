@@ -63,8 +63,8 @@ Expected expectedFor(QWidget *control)
         return {QAccessible::Button, runtime::withoutAccessKey(button->text())};
     if (auto *frame = qobject_cast<QGroupBox *>(control))
         return {QAccessible::Grouping, frame->title()};
-    if (auto *label = qobject_cast<QLabel *>(control))
-        return {QAccessible::StaticText, label->text()};
+    if (auto *label = qobject_cast<QLabel *>(control)) // a printed abbreviation is said in words
+        return {QAccessible::StaticText, label->accessibleName().isEmpty() ? label->text() : label->accessibleName()};
     return {QAccessible::NoRole, {}};
 }
 
@@ -131,13 +131,37 @@ private slots:
         }
     }
 
-    void labelsSayWhatTheyShowNow()
+    // clang-format off
+    void labelsSayWhatTheyShowNowInWords_data()
     {
-        Form<Town>().Show();
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("health, the maximum printed first") << "Town" << "HealthLabel" << "Health: 10/3" << "Health: 3 of 10";
+        QTest::newRow("gold, said as printed") << "Town" << "GoldLabel" << "Gold: 100" << "Gold: 100";
+        QTest::newRow("a weapon's damage range") << "Store" << "WeaponLabel" << "Damage: 1-6" << "Damage: 1 to 6";
+        QTest::newRow("the armor class") << "Store" << "ArmorLabel" << "AC: 8" << "Armor class: 8";
+        QTest::newRow("the price of a night") << "Inn" << "CostLabel" << "10 Gp/night" << "10 gold pieces a night";
+        QTest::newRow("the experience needed") << "Temple" << "Label" << "Exp Needed:" << "Experience needed:";
+    }
+    // clang-format on
+
+    // The screens keep their printed forms; a screen reader hears the values of now, in words.
+    void labelsSayWhatTheyShowNowInWords()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, label);
+        QFETCH(QString, shown);
+        QFETCH(QString, said);
         Health = 3;
-        Form<Town>()->RefreshFrom();
-        QAccessibleInterface *health = QAccessible::queryAccessibleInterface(Form<Town>()->HealthLabel);
-        QCOMPARE(health->text(QAccessible::Name), QStringLiteral("Health: 10/3"));
+        WeaponDamage = 6;
+        ArmorClass = 8;
+        runtime::Screen &opened = showScreen(screen);
+        auto *control = opened.findChild<QLabel *>(label);
+        QVERIFY(control);
+        QCOMPARE(control->text(), shown);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), said);
     }
 
     void aMessageBoxPresentsItsText()
@@ -179,8 +203,8 @@ private slots:
             QTest::newRow(screen) << screen << stats;
         QTest::newRow("CombatForm") << "CombatForm" << "Creatrue: Orc. " + stats;
         QTest::newRow("Temple") << "Temple" << stats + " Experience: 0. Experience needed: 500.";
-        QTest::newRow("Inn") << "Inn" << stats + " A rest costs 10 Gp/night. You must kill the Dragon. You must kill the Lich. You must kill the Toad.";
-        QTest::newRow("Store") << "Store" << "Weapon Damage: 1-4. Armor AC: 10. Gold: 100. Cost of what is ticked: 0.";
+        QTest::newRow("Inn") << "Inn" << stats + " A rest costs 10 gold pieces a night. You must kill the Dragon. You must kill the Lich. You must kill the Toad.";
+        QTest::newRow("Store") << "Store" << "Weapon damage: 1 to 4. Armor class: 10. Gold: 100. Cost of what is ticked: 0.";
         for (const char *screen : {"Title", "Story", "About", "Where", "GameOver", "EndForm"})
             QTest::newRow(screen) << screen << ""; // no values to say
     }
@@ -255,13 +279,17 @@ private slots:
         Form<Crypt>().Show();
         SetOrc();
         state::injectDraws({0.0f, 0.99f, 0.0f}); // a miss, then the Orc hits for 1
-        QString round;
+        QString round, healthLine;
         duringModal("CombatForm", [&](runtime::Screen &) {
             round = saidLast([] { click(Form<CombatForm>()->AttackButton); });
+            QAccessibleInterface *health = QAccessible::queryAccessibleInterface(Form<CombatForm>()->HealthLabel);
+            healthLine = health->text(QAccessible::Name);
             Form<CombatForm>().Unload();
         });
         Form<CombatForm>().ShowModal();
         QCOMPARE(round, QStringLiteral("You miss. You are hit. Health: 9 of 10.")); // as the stats key says it
+        // The label prints "Health: 10/9".
+        QCOMPARE(healthLine, QStringLiteral("Health: 9 of 10"));
         Form<Crypt>().Unload();
 
         Form<Town>().Show();

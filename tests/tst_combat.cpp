@@ -15,18 +15,20 @@
 #include "state/rnd.h"
 #include "state/thispublic.h"
 
-#include <QMap>
 #include <QWindow>
 
 using namespace ThisPublic;
 
 namespace {
 
-using Setter = void (*)();
-const QMap<QString, Setter> setters = {
-    {"Orc", SetOrc},           {"Troll", SetTroll},          {"Zombie", SetZombie},      {"Giant Toad", SetGiantToad},
-    {"Lich", SetLich},         {"Red Dragon", SetRedDragon}, {"Mad Dwarf", SetMadDwarf}, {"Bat", SetBat},
-    {"Skeleton", SetSkeleton}, {"Goblin", SetGoblin}};
+// The game's own setters and the monsters they set.
+const struct {
+    void (*set)();
+    const char *monster;
+} gameSetters[] = {
+    {SetOrc, "Orc"},           {SetTroll, "Troll"},          {SetZombie, "Zombie"},      {SetGiantToad, "Giant Toad"},
+    {SetLich, "Lich"},         {SetRedDragon, "Red Dragon"}, {SetMadDwarf, "Mad Dwarf"}, {SetBat, "Bat"},
+    {SetSkeleton, "Skeleton"}, {SetGoblin, "Goblin"}};
 
 QStringList monster()
 {
@@ -49,9 +51,10 @@ class TestCombat : public GameTest
     Q_OBJECT
 
 private slots:
+    // Each row of the bestiary, through SetMonster.
     void settersFillTheWholeRecord_data()
     {
-        QTest::addColumn<QString>("setter");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QList<float>>("draws");
         QTest::addColumn<QStringList>("expected");
         auto record = [](const char *name, StatValue health, StatValue gold, int exp, int ac, int thac0, int damage) {
@@ -78,15 +81,36 @@ private slots:
 
     void settersFillTheWholeRecord()
     {
-        QFETCH(QString, setter);
+        QFETCH(QString, name);
         QFETCH(QList<float>, draws);
         QFETCH(QStringList, expected);
         SetLich(); // a previous monster leaves nothing behind
         state::injectDraws(draws);
         const int before = state::drawsTaken();
-        setters[setter]();
+        SetMonster(name.toStdString());
         QCOMPARE(monster(), expected);
         QCOMPARE(state::drawsTaken() - before, draws.size());
+    }
+
+    void theGamesSettersSetTheirOwnMonster_data()
+    {
+        QTest::addColumn<int>("setter");
+        for (int i = 0; i < int(std::size(gameSetters)); ++i)
+            QTest::newRow(gameSetters[i].monster) << i;
+    }
+
+    // Each the same record as its row of the bestiary, from the same draws.
+    void theGamesSettersSetTheirOwnMonster()
+    {
+        QFETCH(int, setter);
+        state::injectDraws({0.5f, 0.5f});
+        SetMonster(gameSetters[setter].monster);
+        const QStringList fromTheTable = monster();
+        ClearAll();
+        state::discardInjectedDraws();
+        state::injectDraws({0.5f, 0.5f});
+        gameSetters[setter].set();
+        QCOMPARE(monster(), fromTheTable);
     }
 
     // clang-format off
@@ -154,7 +178,7 @@ private slots:
     // clang-format off
     void rollsAgainstTheNeededRoll_data()
     {
-        QTest::addColumn<QString>("setter");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("armorClass");
         QTest::addColumn<QList<float>>("draws");
         QTest::addColumn<QString>("charHit");
@@ -179,7 +203,7 @@ private slots:
 
     void rollsAgainstTheNeededRoll()
     {
-        QFETCH(QString, setter);
+        QFETCH(QString, name);
         QFETCH(int, armorClass);
         QFETCH(QList<float>, draws);
         QFETCH(QString, charHit);
@@ -190,7 +214,7 @@ private slots:
         Health = 100;
         Form<Crypt>().Show();
         state::injectDraws(draws);
-        setters[setter]();
+        SetMonster(name.toStdString());
         fight([&](CombatForm &combat) {
             click(combat.AttackButton);
             QCOMPARE(combat.CharHit->text(), charHit);

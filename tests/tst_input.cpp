@@ -3,10 +3,12 @@
 //
 // One press, one action. On a busy desktop keys and clicks reach a window late: after its
 // screen has closed, or while a modal screen covers it. Such input acts on nothing, and a
-// burst of presses typed faster than the game takes them acts once. Also what Enter will
-// press is what is drawn as the default button.
+// burst of presses typed faster than the game takes them acts once; the second click of a
+// double click acts not on the screen the first one opened; a click beside a message box gives
+// the box the keyboard back. Also what Enter will press is what is drawn as the default button.
 #include "support.h"
 
+#include "runtime/forms.h"
 #include "runtime/messagebox.h"
 #include "screens/about.h"
 #include "screens/crypt.h"
@@ -15,14 +17,18 @@
 #include "screens/store.h"
 #include "screens/story.h"
 #include "screens/swamp.h"
+#include "screens/temple.h"
+#include "screens/title.h"
 #include "screens/town.h"
 #include "state/thispublic.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QThread>
 
 using namespace ThisPublic;
 
@@ -104,6 +110,21 @@ void doubleClickBurst(QAbstractButton *button)
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QCoreApplication::postEvent(window, new QMouseEvent(type, at, global, Qt::LeftButton, held, Qt::NoModifier));
     }
+    QCoreApplication::processEvents();
+}
+
+// A player's click as the window system hands it in, at a moment (ms) of its clock: the press
+// and, 10 ms later, the release, with Qt making a double click of it where it sees one.
+void clickAtMoment(QWidget *control, int moment)
+{
+    QWidget *window = control->window();
+    const QPoint centre = control->rect().center();
+    const QPointF at = control->mapTo(window, centre);
+    const QPointF global = control->mapToGlobal(centre);
+    qt_handleMouseEvent(window->windowHandle(), at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, moment);
+    qt_handleMouseEvent(window->windowHandle(), at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, moment + 10);
     QCoreApplication::processEvents();
 }
 
@@ -214,6 +235,48 @@ private slots:
         QCOMPARE(loadedScreens(), QStringList{"Inn"});
     }
 
+    // Help > About chosen a second time before the game has taken the first choice: About
+    // opens once. Run apart, since a second About would leave a loop that never returns.
+    void aMenuCommandChosenTwiceInABurstActsOnce_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("its letter typed twice in the open menu") << true;
+        QTest::newRow("the item chosen twice") << false;
+    }
+    void aMenuCommandChosenTwiceInABurstActsOnce()
+    {
+        QFETCH(bool, typed);
+        // Event loops still running, times 100, plus closed screens still not freed, after a
+        // few moves between screens.
+        const std::optional<int> left = withinTimeLimit([this, typed] {
+            Form<TitleScreen>().Show();
+            TitleScreen &title = Form<TitleScreen>().get();
+            duringModal("About", [](runtime::Screen &) { click(Form<About>()->OkButton); });
+            if (typed) {
+                title.mnuHelp->popup(title.mapToGlobal(QPoint(0, 0)));
+                for (int k = 0; k < 2; ++k)
+                    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                        QCoreApplication::postEvent(
+                            title.mnuHelp->windowHandle(),
+                            new QKeyEvent(type, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+            } else {
+                for (int k = 0; k < 2; ++k)
+                    QMetaObject::invokeMethod(title.mnuHelpAbout, &QAction::trigger, Qt::QueuedConnection);
+            }
+            QCoreApplication::processEvents();
+            click(title.NewButton);
+            click(Form<Town>()->TempleButton);
+            click(Form<Temple>()->LeaveButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            int hidden = 0;
+            for (QWidget *window : QApplication::topLevelWidgets())
+                hidden += qobject_cast<runtime::Screen *>(window) && !window->isVisible() ? 1 : 0;
+            return QThread::currentThread()->loopLevel() * 100 + hidden + (modalsLeft() == 0 ? 0 : 10000);
+        });
+        QVERIFY2(left, "a second About was opened and its loop never returned");
+        QCOMPARE(*left, 0);
+    }
+
     // The box closes on the first Enter; the second reaches nothing beneath it.
     void aSecondEnterOnAClosedMessageBoxPressesNothingBeneath()
     {
@@ -290,6 +353,84 @@ private slots:
         box.show();
         QTest::keyClick(&box, Qt::Key_Return);
         QVERIFY2(box.isChecked(), "Qt's theme here leaves Enter to the window: the run proves nothing");
+    }
+
+    // Under Wayland the second click of a double click goes to whatever lies under the
+    // pointer by then: the screen the first click opened. It acts there only as a click of
+    // its own, after the double-click interval; on the screen it began on it acts as always.
+    void theSecondClickOfADoubleClickStaysOffTheScreenItOpened_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<bool>("acts");
+        const int interval = QApplication::doubleClickInterval();
+        QTest::newRow("Town's Store, then the Store's Weapon 80 ms later") << "Town"
+                                                                           << "StoreButton"
+                                                                           << "WeaponCheck" << 80 << false;
+        QTest::newRow("Town's Inn, then the Inn's Ok 200 ms later") << "Town"
+                                                                    << "InnButton"
+                                                                    << "OkButton" << 200 << false;
+        QTest::newRow("Town's Store, then the Store's Weapon as the interval ends")
+            << "Town"
+            << "StoreButton"
+            << "WeaponCheck" << interval << true;
+        QTest::newRow("Store's Armor, then its Weapon 80 ms later") << "Store"
+                                                                    << "ArmorCheck"
+                                                                    << "WeaponCheck" << 80 << true;
+    }
+
+    void theSecondClickOfADoubleClickStaysOffTheScreenItOpened()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, gap);
+        QFETCH(bool, acts);
+        Gold = 5000;
+        runtime::Screen &shown = showScreen(screen);
+        const int moment = QTest::lastMouseTimestamp + 10000;
+        QTest::lastMouseTimestamp = moment + 10000; // no later click of another test's pairs with these
+        clickAtMoment(shown.findChild<QAbstractButton *>(first), moment);
+        runtime::Screen *next = runtime::activeScreen();
+        QVERIFY(next);
+        Presses presses(*next);
+        clickAtMoment(next->findChild<QAbstractButton *>(second), moment + gap);
+        QCOMPARE(presses.seen.contains(second), acts);
+    }
+
+    // Under GNOME on Wayland a click on the screen beside a message box hands that screen the
+    // keyboard, though it takes no keys while the box is open: the box asks for it back.
+    void aClickBesideAMessageBoxGivesTheBoxTheKeyboardBack()
+    {
+        runtime::recordMessagesInto(nullptr); // a real box this time
+        Form<Town>().Show();
+        QVERIFY(QTest::qWaitForWindowActive(&Form<Town>().get()));
+        QWidget *box = nullptr;
+        QWidgetList active; // each window that had the keyboard, in turn
+        QObject listening;
+        QObject::connect(qApp, &QApplication::focusChanged, &listening,
+                         [&] { active.append(QApplication::activeWindow()); });
+        bool boxActiveAgain = false;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                box = QApplication::activeModalWidget();
+                if (box && QTest::qWaitForWindowActive(box)) {
+                    active.clear();
+                    Form<Town>()->windowHandle()->requestActivate(); // as the desktop does on the click
+                    boxActiveAgain = QTest::qWaitFor(
+                        [&] { return active.contains(&Form<Town>().get()) && QApplication::activeWindow() == box; });
+                }
+                if (box)
+                    box->close();
+            },
+            Qt::QueuedConnection);
+        runtime::MsgBox(QStringLiteral("You feel better."));
+        QVERIFY(box);
+        QVERIFY2(active.contains(&Form<Town>().get()), "the Town never had the keyboard");
+        QVERIFY(boxActiveAgain);
     }
 
     // Enter presses the focused button, else the Default one: that one is drawn as default.

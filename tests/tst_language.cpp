@@ -181,7 +181,7 @@ private slots:
         state::injectDraws({0.75f, 0.0f, 0.5f}); // a search that meets a Skeleton of health 1
         click(Form<Crypt>()->SearchButton);
         QCOMPARE(modalsLeft(), 0);
-        QCOMPARE(roundOne, QStringList({"Du triffst nicht.", "Du wirst verfehlt."}));
+        QCOMPARE(roundOne, QStringList({"Du triffst nicht.", "Du weichst aus."}));
         QCOMPARE(messages, QStringList{"Du hast das Skelett getötet."});
 
         click(Form<Crypt>()->LeaveButton);

@@ -30,18 +30,32 @@ namespace {
 
 const QStringList playScreens = {"Title", "Town", "Where", "Crypt", "Mountain", "Swamp", "Store", "Temple", "Inn"};
 
+// The bestiary's names, as alternatives of a pattern.
+QString anyMonster()
+{
+    QStringList names;
+    for (const MonsterStats &monster : Bestiary)
+        names << QRegularExpression::escape(QString::fromLatin1(monster.name));
+    return "(" + names.join('|') + ")";
+}
+
 // Every text a message box of the game can show.
-const QRegularExpression gameMessage(QStringLiteral(
-    "^(You found \\d+\\.|You found nothing of interest\\.|You find nothing of interest\\.|"
-    "The coffin was trapped and you lost [123] health\\.|"
-    "Inside the coffin was a skeleton\rwho rises and attacks you\\.|The coffin was empty\\.|"
-    "The Lich is allready dead\\.|The Giant Toad is allready dead\\.|You found 1,000 Gold!|"
-    "You die in a cavein\\.|You find nothing in the mines\\.|The water made you feel sick\\.|"
-    "The water tasted fine\\.|The water made you feel better\\.|"
-    "You have killed the (Orc|Troll|Zombie|Giant Toad|Lich|Red Dragon|Mad Dwarf|Bat|Skeleton|Goblin)\\.|"
-    "You have been killed by the (Orc|Troll|Zombie|Giant Toad|Lich|Red Dragon|Mad Dwarf|Bat|Skeleton|Goblin)\\.|"
-    "You have escaped\\.|You have died\\.|You don't have enough Gold!|You need more experience!|"
-    "There is no saved game\\.|The saved game is damaged and was not loaded\\.|The game could not be saved\\.)$"));
+const QRegularExpression &gameMessage()
+{
+    static const QRegularExpression message(
+        QStringLiteral("^(You found \\d+\\.|You found nothing of interest\\.|You find nothing of interest\\.|"
+                       "The coffin was trapped and you lost [123] health\\.|"
+                       "Inside the coffin was a skeleton\rwho rises and attacks you\\.|The coffin was empty\\.|"
+                       "The Lich is allready dead\\.|The Giant Toad is allready dead\\.|You found 1,000 Gold!|"
+                       "You die in a cavein\\.|You find nothing in the mines\\.|The water made you feel sick\\.|"
+                       "The water tasted fine\\.|The water made you feel better\\.|"
+                       "You have killed the %1\\.|You have been killed by the %1\\.|"
+                       "You have escaped\\.|You have died\\.|You don't have enough Gold!|You need more experience!|"
+                       "There is no saved game\\.|The saved game is damaged and was not loaded\\.|The game could not "
+                       "be saved\\.)$")
+            .arg(anyMonster()));
+    return message;
+}
 
 // Controls whose press ends the program; the ending has tests of its own, and the monkey
 // plays on.
@@ -319,7 +333,7 @@ private:
     {
         for (; messagesSeen_ < messages_.size(); ++messagesSeen_) {
             const QString &message = messages_[messagesSeen_];
-            if (!gameMessage.match(message).hasMatch())
+            if (!gameMessage().match(message).hasMatch())
                 return QTest::qFail(qPrintable(failure("a message that is not the game's: " + message)), __FILE__,
                                     __LINE__);
             caveIn_ |= message == "You die in a cavein.";

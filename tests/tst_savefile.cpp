@@ -319,25 +319,40 @@ private slots:
         QCOMPARE(readSave(), old);
     }
 
-    void aSaveOnAFullDiskLeavesTheOldFileIntact()
+    // A file-size limit makes every write past it fail, as a full disk does, even for root. A
+    // long tail after the records (kept by every save) is written in large blocks, which the
+    // disk may take in part before it refuses the rest.
+    void aSaveOnAFullDiskLeavesTheOldFileIntactAndSaysWhy_data()
     {
-        // A file-size limit makes every write past it fail, as a full disk does, even for root.
+        QTest::addColumn<int>("tail");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("the records alone") << 0 << 512;
+        QTest::newRow("a long tail after the records") << 300000 << 100000;
+    }
+    void aSaveOnAFullDiskLeavesTheOldFileIntactAndSaysWhy()
+    {
+        QFETCH(int, tail);
+        QFETCH(int, limit);
         NewGame();
         QVERIFY(SaveGame());
+        QVERIFY(writeFile(savefile::FileName, readSave() + QByteArray(tail, 'x')).isEmpty());
         const QByteArray old = readSave();
         Gold = 999;
         rlimit previous{};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
         const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = previous;
-        small.rlim_cur = 512;
+        small.rlim_cur = rlim_t(limit);
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool saved = SaveGame();
+        savefile::FileProblem why;
+        const bool saved = SaveGame(&why);
         ::setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, previousSignal);
         QVERIFY(!saved);
         QCOMPARE(readSave(), old);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{savefile::FileName});
+        QVERIFY2(why.exists(), "no reason was given");
+        QCOMPARE(why.path, QDir::current().absoluteFilePath(savefile::FileName));
     }
 
     void whateverSitsAtTheSaveLoadAnswersAtOnce_data() { whatMaySitAtTheSave(); }

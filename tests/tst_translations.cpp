@@ -1,17 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// What translations_complete cannot see: a monster of the bestiary without its names, a
-// count without its plural forms, and an access key that a player's keyboard has no key for.
+// What translations_complete cannot see: a text on a screen that never went through the
+// translations, a monster of the bestiary without its names, a count without its plural forms,
+// a spoken line that reads an abbreviation, and an access key that a player's keyboard has no
+// key for.
 #include "support.h"
 
 #include "runtime/forms.h"
+#include "runtime/help.h"
 #include "runtime/language.h"
 #include "screens/crypt.h"
 #include "state/rnd.h"
 #include "state/thispublic.h"
 
+#include <QAccessible>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +58,77 @@ QMap<QPair<QString, QString>, QString> monsterNamesIn(const QString &language)
     }
     return names;
 }
+
+// Every text a translation file holds, as the game speaks it in the language ("en": its
+// sources), as one pattern: a text, or several joined by spaces (a spoken report), where each
+// %1 or %n stands for whatever the game puts there and an access key's "&" may be left out.
+QRegularExpression textsOf(const QString &language)
+{
+    const bool english = language == u"en";
+    QFile ts(QStringLiteral(MORVATH_TRANSLATIONS_DIR "/morvath_") + (english ? QStringLiteral("de") : language)
+             + QStringLiteral(".ts"));
+    if (!ts.open(QIODevice::ReadOnly))
+        return QRegularExpression(QStringLiteral("(?!)"));
+    QStringList texts;
+    QXmlStreamReader xml(&ts);
+    bool counted = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView element = xml.name();
+        if (element == u"message")
+            counted = xml.attributes().value(QLatin1String("numerus")) == u"yes";
+        const bool wanted
+            = english ? element == u"source" : element == u"numerusform" || (element == u"translation" && !counted);
+        const bool finished = !xml.attributes().hasAttribute(QLatin1String("type"));
+        if (!wanted)
+            continue;
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (!text.isEmpty() && finished)
+            texts << QRegularExpression::escape(text)
+                         .replace(QRegularExpression(QStringLiteral("\\\\%(?:\\d|n)")), QStringLiteral(".*"))
+                         .replace(QStringLiteral("\\&"), QStringLiteral("&?")); // said without its access key
+    }
+    const QString one = QStringLiteral("(?:") + texts.join(u'|') + QLatin1Char(')');
+    return QRegularExpression(QStringLiteral("\\A") + one + QStringLiteral("(?: ") + one + QStringLiteral(")*\\z"),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+// Every text a player reads or hears on the screen shown, by where it stands: its title, its
+// controls' captions and accessible names, its menus and what its stats key says.
+QMap<QString, QString> textsOn(runtime::Screen &shown)
+{
+    QMap<QString, QString> texts;
+    texts[QStringLiteral("title")] = shown.windowTitle();
+    texts[QStringLiteral("stats key")] = shown.statsReport();
+    for (QWidget *control : shown.findChildren<QWidget *>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(control))
+            texts[name] = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            texts[name] = button->text();
+        else if (auto *frame = qobject_cast<QGroupBox *>(control))
+            texts[name] = frame->title();
+        if (QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control)) {
+            texts[name + QStringLiteral(" (said)")] = node->text(QAccessible::Name);
+            texts[name + QStringLiteral(" (described)")] = node->text(QAccessible::Description);
+        }
+        texts[name + QStringLiteral(" (tip)")] = control->toolTip();
+    }
+    if (QMenuBar *bar = shown.menuBar())
+        for (QAction *title : bar->actions()) {
+            texts[title->menu()->objectName()] = title->text();
+            for (QAction *item : title->menu()->actions())
+                texts[item->objectName()] = item->text();
+        }
+    return texts;
+}
+
+// A spoken line that reads a printed form aloud: a range or a ratio of numbers ("1-4",
+// "10/7"), a word cut at a slash ("Gp/night"), or a short word in capitals ("AC").
+const QRegularExpression PrintedForms(QStringLiteral("\\d\\s*[-\u2013/]\\s*\\d|\\w/\\w|\\b\\p{Lu}{2,3}\\b"));
 
 // The draw that makes Int(Rnd * n) + 1 come out as k.
 float rolling(int k, int n)
@@ -152,6 +229,58 @@ private slots:
         state::injectDraws({rolling(1, 10), rolling(coins, 30)}); // a search that finds coins
         click(Form<Crypt>()->SearchButton);
         QCOMPARE(messages, QStringList{shown});
+    }
+
+    void everyTextOnTheScreensIsInTheTranslations_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("language");
+        for (const QString &language : QStringList{QStringLiteral("en")} + runtime::translatedLanguages())
+            for (const QString &screen : allScreenNames())
+                QTest::newRow(qPrintable(screen + "/" + language)) << screen << language;
+    }
+
+    // A text that is not in the translation files was never translated: English in every
+    // language, or made up outside the texts translators see. Numbers and the game's name stand
+    // alone.
+    void everyTextOnTheScreensIsInTheTranslations()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, language);
+        QCOMPARE(runtime::useLanguage(language), language);
+        const QRegularExpression translated = textsOf(language);
+        QVERIFY(translated.isValid());
+        const QMap<QString, QString> texts = textsOn(showScreen(screen));
+        QStringList strays;
+        for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+            const bool wordless = !text.value().contains(QRegularExpression(QStringLiteral("\\p{L}")));
+            const bool theGamesName = text.value() == u"Morvath"; // the same in every language
+            if (!wordless && !theGamesName && !translated.match(text.value()).hasMatch())
+                strays << text.key() + " '" + text.value() + "'";
+        }
+        QVERIFY2(strays.isEmpty(), qPrintable("not in the translations: " + strays.join("; ")));
+        if (language != u"en")
+            QVERIFY(translated.match(runtime::helpText()).hasMatch());
+    }
+
+    void spokenLinesSayWordsNotPrintedForms_data() { everyTextOnTheScreensIsInTheTranslations_data(); }
+
+    // What a screen reader says of the labels and the stats key, which the screen prints as
+    // "Damage: 1-4" or "AC: 10", is said in words in every language.
+    void spokenLinesSayWordsNotPrintedForms()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, language);
+        QCOMPARE(runtime::useLanguage(language), language);
+        const QMap<QString, QString> texts = textsOn(showScreen(screen));
+        QStringList printed;
+        for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+            const bool spoken
+                = text.key() == u"stats key" || (text.key().endsWith(u" (said)") && text.key().contains(u"Label"));
+            if (spoken && text.value().contains(PrintedForms))
+                printed << text.key() + " '" + text.value() + "'";
+        }
+        QVERIFY2(printed.isEmpty(), qPrintable("said as printed: " + printed.join("; ")));
     }
 
     void accessKeysAreOnKeysEveryKeyboardHas_data()

@@ -8,11 +8,17 @@
 #include "screens/crypt.h"
 #include "screens/gameover.h"
 #include "screens/mountain.h"
+#include "screens/registry.h"
+#include "screens/store.h"
 #include "screens/swamp.h"
+#include "screens/temple.h"
 #include "screens/town.h"
 #include "screens/where.h"
+#include "screens/wildplace.h"
 #include "state/rnd.h"
 #include "state/thispublic.h"
+
+#include <QSet>
 
 using namespace ThisPublic;
 
@@ -28,6 +34,16 @@ float rolling(int k, int n)
 float rollingFromZero(int k, int n)
 {
     return (float(k) + 0.5f) / float(n);
+}
+
+// A saved game with weapon 20, 5000 gold and all three creatures dead; the game itself is new.
+void saveARichKnightWhoseQuestIsDone()
+{
+    WeaponDamage = 20;
+    Gold = 5000;
+    DragonDead = LichDead = ToadDead = StatValue::boolean(true);
+    QVERIFY(SaveGame());
+    NewGame();
 }
 
 } // namespace
@@ -396,6 +412,105 @@ private slots:
         QCOMPARE(messages.last(), QStringLiteral("You have been killed by the Red Dragon."));
         QCOMPARE(loadedScreens(), QStringList{"Town"});
         QCOMPARE(modalsLeft(), 0);
+    }
+
+    // After a cave-in the player may leave the game-over screen open and go on from the Town;
+    // its Restart or Restore then replaces the game under whatever screen is open beside it.
+    void screensLeftOpenByACaveInFollowTheNewGame_data()
+    {
+        QTest::addColumn<QString>("beside"); // the Town's button the player took
+        QTest::addColumn<QString>("first");  // the game-over screen's choice at the first cave-in
+        QTest::addColumn<QString>("second"); // and at the second, with that screen open
+        QTest::addColumn<QString>("gold");   // the Gold line after it
+        for (const char *beside : {"StoreButton", "TempleButton", "InnButton", "LeaveButton"}) {
+            QTest::addRow("%s, Restart then Restore", beside) << beside << "RestartButton"
+                                                              << "Restore"
+                                                              << "Gold: 5000";
+            QTest::addRow("%s, Restore then Restart", beside) << beside << "Restore"
+                                                              << "RestartButton"
+                                                              << "Gold: 100";
+        }
+    }
+    void screensLeftOpenByACaveInFollowTheNewGame()
+    {
+        QFETCH(QString, beside);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, gold);
+        saveARichKnightWhoseQuestIsDone();
+        const auto caveIn = [] {
+            state::injectDraws({rolling(90, 100)});
+            runtime::windowActivated(&Form<Mountain>().get());
+            click(Form<Mountain>()->MineButton);
+        };
+        const auto choose = [](const QString &button) { click(Form<GameOver>()->findChild<QPushButton *>(button)); };
+        Form<Mountain>().Show();
+        caveIn();
+        choose(first);
+        click(Form<Town>()->findChild<QPushButton *>(beside));
+        if (Form<Store>().Loaded())
+            Form<Store>()->WeaponCheck->setChecked(true); // at the price of the game before
+        caveIn();
+        choose(second);
+
+        // The Store would sell at the old price, the Inn end the new game, the Temple train
+        // against the old threshold: they are gone, and what stays shows the new game.
+        QCOMPARE(loadedScreens(), QStringList({"Mountain", "Town"}));
+        QCOMPARE(statLines(Form<Mountain>().get()).last(), gold);
+        QCOMPARE(statLines(Form<Town>().get()).last(), gold);
+    }
+
+    void aLoadAtTheTempleShowsInTheMountainLeftOpen()
+    {
+        saveARichKnightWhoseQuestIsDone();
+        Form<Mountain>().Show();
+        state::injectDraws({rolling(90, 100)});
+        click(Form<Mountain>()->MineButton);
+        click(Form<GameOver>()->RestartButton);
+        click(Form<Town>()->TempleButton);
+        click(Form<Temple>()->LoadButton);
+        QCOMPARE(loadedScreens(), QStringList({"Mountain", "Temple"}));
+        QCOMPARE(statLines(Form<Mountain>().get()).last(), QStringLiteral("Gold: 5000"));
+    }
+
+    // Every monster of the bestiary is met in some place, and every monster a place meets is
+    // in the bestiary (a name it lacks ends the program): every button of every wild place,
+    // its first roll drawn across the whole range in steps of a hundredth, the draws after it
+    // from the middle.
+    void everyMonsterOfTheBestiaryIsMetSomewhere()
+    {
+        QSet<QString> met;
+        runtime::setModalStartHook([&met](runtime::Screen &screen) {
+            if (screen.objectName() == u"CombatForm")
+                met << MonName.toText();
+            runtime::unloadAll();
+        });
+        for (const ScreenEntry &place : allScreens()) {
+            if (place.prepare)
+                place.prepare();
+            const bool wild = dynamic_cast<WildPlace *>(&place.instance()) != nullptr;
+            QStringList buttons;
+            for (const QPushButton *button : place.instance().findChildren<QPushButton *>())
+                if (button->objectName() != u"LeaveButton")
+                    buttons << button->objectName();
+            place.unload();
+            if (!wild)
+                continue;
+            for (const QString &button : buttons)
+                for (int step = 0; step < 100; ++step) {
+                    NewGame();
+                    place.show();
+                    state::injectDraws({(float(step) + 0.5f) / 100.0f, 0.5f, 0.5f, 0.5f});
+                    click(place.instance().findChild<QPushButton *>(button));
+                    state::discardInjectedDraws();
+                    runtime::unloadAll();
+                }
+        }
+        QStringList neverMet;
+        for (const MonsterStats &monster : Bestiary)
+            if (!met.contains(QString::fromLatin1(monster.name)))
+                neverMet << QString::fromLatin1(monster.name);
+        QVERIFY2(neverMet.isEmpty(), qPrintable("met in no place: " + neverMet.join(", ")));
     }
 
     void theWholeQuestThroughTheScreens()

@@ -18,6 +18,10 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 using namespace ThisPublic;
 
 namespace {
@@ -59,7 +63,74 @@ QByteArray saveFile()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+using Maker = QString (*)(); // makes what stands at the settings file; says why it could not
+
+QByteArray settingsName()
+{
+    return QFile::encodeName(runtime::zoomSettingsFile());
+}
+
+QString settingsFolderMade()
+{
+    return QDir().mkpath(QFileInfo(runtime::zoomSettingsFile()).path()) ? QString() : QStringLiteral("mkpath");
+}
+
+QString settingsOfMode(mode_t mode)
+{
+    writeSettings("[General]\nzoom=150\n");
+    return ::chmod(settingsName().constData(), mode) == 0 ? QString() : QStringLiteral("chmod");
+}
+
+QString linkTo(const QString &target)
+{
+    if (QString cannot = settingsFolderMade(); !cannot.isEmpty())
+        return cannot;
+    return QFile::link(target, runtime::zoomSettingsFile()) ? QString() : QStringLiteral("cannot make a link");
+}
+
+// Everything under the test's folder: kinds, modes, link targets and file contents.
+QStringList diskState(const QString &folder = QDir::currentPath())
+{
+    QStringList state;
+    for (const QFileInfo &entry :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        struct stat info {};
+        ::lstat(QFile::encodeName(entry.filePath()).constData(), &info);
+        QString line = entry.filePath() + QStringLiteral(" %1").arg(info.st_mode, 0, 8);
+        if (S_ISCHR(info.st_mode))
+            line += QStringLiteral(" device %1,%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
+        if (S_ISLNK(info.st_mode))
+            line += QStringLiteral(" -> ") + entry.symLinkTarget();
+        else if (S_ISREG(info.st_mode)) {
+            QFile file(entry.filePath());
+            line += QStringLiteral(" ")
+                + QString::fromLatin1((file.open(QIODevice::ReadOnly) ? file.readAll() : "unread").toHex());
+        }
+        state << line;
+        if (S_ISDIR(info.st_mode))
+            state << diskState(entry.filePath());
+    }
+    return state;
+}
+
+// The zoom after a start and Ctrl+plus, in a child process so that a hang fails the test,
+// plus 1000 when a line of the settings log said why the file was not used.
+int zoomAfterAStartAndAStepUp()
+{
+    static bool logged = false;
+    QLoggingCategory::setFilterRules(QStringLiteral("morvath.settings.warning=true"));
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &) {
+        logged |= QByteArray(context.category) == "morvath.settings";
+    });
+    runtime::restoreZoom();
+    Form<Town>().Show();
+    press(Form<Town>().get(), Qt::Key_Plus, Qt::ControlModifier);
+    return runtime::zoomPercent() + (logged ? 1000 : 0);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Maker)
 
 class TestZoom : public GameTest
 {
@@ -233,6 +304,55 @@ private slots:
         QCOMPARE(runtime::zoomPercent(), started);
         Form<Town>().Show(); // and the game starts
         QVERIFY(Form<Town>().Visible());
+    }
+
+    // Whatever stands where the settings file belongs, other than a regular file the player
+    // may read and write, is left exactly as it was: the zoom still changes for this run.
+    void whateverStandsInPlaceOfTheSettingsIsLeftAlone_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::addColumn<bool>("asAPlayer"); // as nobody when the test runs as root
+        QTest::addColumn<int>("zoomed");     // after the start and Ctrl+plus
+        // clang-format off
+        // The last column: only as a player, for whom file modes count.
+        const QList<std::tuple<const char *, Maker, int, bool>> cases = {
+            {"a named pipe", [] { return settingsFolderMade().isEmpty() && ::mkfifo(settingsName().constData(), 0644) == 0 ? QString() : QStringLiteral("mkfifo"); }, 125, false},
+            // A node of its own for /dev/null: one replaced by mistake touches nothing of the system's.
+            {"a link to a device", [] { return ::mknod("device", S_IFCHR | 0666, makedev(1, 3)) == 0 ? linkTo(QDir::current().filePath("device")) : QStringLiteral("mknod needs root"); }, 125, false},
+            {"a link to a file elsewhere", [] { QFile outside("outside"); return outside.open(QIODevice::WriteOnly) && outside.write("[General]\nzoom=150\n") > 0 ? linkTo(QDir::current().filePath("outside")) : QStringLiteral("write"); }, 125, false},
+            {"a folder", [] { return QDir().mkpath(runtime::zoomSettingsFile()) ? QString() : QStringLiteral("mkpath"); }, 125, false},
+            {"a file the player may not read", [] { return settingsOfMode(0000); }, 125, true},
+            {"a file the player may not write", [] { return settingsOfMode(0444); }, 175, true},
+        };
+        // clang-format on
+        for (const auto &[name, make, zoomed, onlyAsAPlayer] : cases) {
+            if (!onlyAsAPlayer)
+                QTest::addRow("%s", name) << make << false << zoomed;
+            QTest::addRow("%s, as a player", name) << make << true << zoomed;
+        }
+    }
+
+    void whateverStandsInPlaceOfTheSettingsIsLeftAlone()
+    {
+        QFETCH(Maker, make);
+        QFETCH(bool, asAPlayer);
+        QFETCH(int, zoomed);
+        if (const QString cannot = make(); !cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const QStringList before = diskState();
+        std::optional<AsAPlayer> player;
+        if (asAPlayer) {
+            QCOMPARE(::chmod(qPrintable(directory->path()), 0755), 0); // the player may look, not write
+            player.emplace();
+            if (!player->cannotWhy().isEmpty())
+                QSKIP(qPrintable(player->cannotWhy()));
+        }
+        const std::optional<int> answer = withinTimeLimit(zoomAfterAStartAndAStepUp);
+        player.reset();
+        QVERIFY2(answer, "the game hung on the settings file");
+        QCOMPARE(*answer % 1000, zoomed);
+        QVERIFY2(*answer >= 1000, "no log line said why the settings file was not used");
+        QCOMPARE(diskState(), before);
     }
 
     void theZoomIsNeverWrittenToTheSavedGame()

@@ -7,7 +7,7 @@
 # Usage: version_test.sh PLAIN_VERSION MAN_PAGE METAINFO DEBIAN_CHANGELOG
 set -euo pipefail
 version="$1"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/desktop_test_lib.sh"
 grep -q "^\.TH MORVATH 6 .* \"Morvath $version\"" "$2" || fail "the man page is not for $version"
 grep -q "<release version=\"$version\"" "$3" || fail "the metainfo's latest release is not $version"
 changelog="$(head -n 1 "$4" | sed -n 's/^morvath (\([^)]*\)).*/\1/p')"

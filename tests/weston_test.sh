@@ -17,37 +17,20 @@ setup_deps="$2"
 source "$(dirname "$0")/desktop_test_lib.sh"
 need_packages "$setup_deps" "weston and Qt's Wayland plugin" weston xwayland qt6-wayland x11-utils
 
-scratch="$(mktemp -d)"
-weston_pid=""
-cleanup() {
-  if [ -n "$weston_pid" ]; then
-    kill "$weston_pid" 2>/dev/null
-    timeout 10 tail --pid="$weston_pid" -f /dev/null
-  fi
-  rm -rf "$scratch"
+make_scratch
+on_failure() {
+  [ -n "${WESTON_TEST_KEEP:-}" ] && cp -r "$scratch" "$WESTON_TEST_KEEP"
+  show_files "$scratch"/*.log "$scratch"/*.err
 }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; [ -n "${WESTON_TEST_KEEP:-}" ] && cp -r "$scratch" "$WESTON_TEST_KEEP"; for log in "$scratch"/*.log "$scratch"/*.err; do echo "--- $log" >&2; cat "$log" >&2; done; exit 1; }
 
 export XDG_RUNTIME_DIR="$scratch/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-start_weston() { # extra weston options
-  weston --backend=headless-backend.so --use-pixman --socket=morvath-test --width=1280 --height=800 \
-    "$@" >"$scratch/weston.log" 2>&1 &
-  weston_pid=$!
-  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/morvath-test" ] && return 0; tick; done
-  fail "weston did not start"
-}
-stop_weston() {
-  kill "$weston_pid"
-  timeout 10 tail --pid="$weston_pid" -f /dev/null
-  weston_pid=""
-}
+# weston is no GNOME or KDE: a desktop name or Qt theme from the caller would load their
+# platform theme into a game that runs on weston alone.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME
 
 echo "== weston without XWayland: Wayland by itself"
-start_weston
+start_weston "$scratch/weston.log"
 WAYLAND_DISPLAY=morvath-test timeout 60 "$game" >"$scratch/walk.out" 2>"$scratch/walk.err" || fail "the walk failed"
 grep -qx 'platform wayland' "$scratch/walk.out" || fail "not on Wayland: $(head -n 1 "$scratch/walk.out")"
 [ "$(paste -s -d ' ' "$scratch/walk.out")" = "platform wayland Title Town Where Crypt Where walked" ] ||
@@ -74,7 +57,7 @@ remapped_at="$(grep -n 'get_toplevel' "$scratch/minimize.protocol" | tail -n 1 |
 stop_weston
 
 echo "== weston with XWayland: X11 by default"
-start_weston --xwayland
+start_weston "$scratch/weston.log" --xwayland
 display=""
 for _ in $(seq 100); do
   display="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$scratch/weston.log" | head -n 1)"
@@ -84,6 +67,7 @@ done
 [ -n "$display" ] || fail "XWayland did not start"
 DISPLAY="$display" WAYLAND_DISPLAY=morvath-test "$game" --stay >/dev/null 2>"$scratch/stay.err" &
 staying=$!
+started "$staying"
 window=""
 for _ in $(seq 300); do
   window="$(DISPLAY="$display" xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "Morvath".*/\1/p' | head -n 1)"
@@ -92,9 +76,10 @@ for _ in $(seq 300); do
 done
 [ -n "$window" ] || fail "no title screen on XWayland"
 DISPLAY="$display" xprop -id "$window" WM_CLASS WM_NORMAL_HINTS _NET_WM_ICON >"$scratch/props.log" 2>&1
-kill "$staying"
+stop_now "$staying"
 DISPLAY="$display" WAYLAND_DISPLAY=morvath-test timeout 60 "$game" >"$scratch/x11walk.out" 2>"$scratch/x11walk.err" &
 walk=$!
+started "$walk"
 grep -q 'WM_CLASS(STRING) = ".*", "Morvath"' "$scratch/props.log" || fail "the X11 class is not Morvath"
 grep -q 'Icon (64 x 64)' "$scratch/props.log" || fail "the window has no icon of the game's"
 # What the game asked for (weston's own window manager may place it elsewhere): a fixed size,

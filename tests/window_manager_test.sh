@@ -7,6 +7,9 @@
 # opens, and the keyboard comes back to the screen beneath at once when a message box closes.
 # Then one press, one action on a busy desktop: the game is stopped (SIGSTOP) while keys and a
 # double click arrive, as on a loaded machine, and each press must act once when it goes on.
+# Also: modal screens are transient for the screen beneath, only the Title and the Town may be
+# closed by the window manager, screens left open by a cave-in follow a Restore, and a window
+# destroyed from outside ends the game with its save untouched.
 # Last, Enter under each desktop's Qt theme (XDG_CURRENT_DESKTOP) presses the default button.
 # Everything runs privately and is stopped by its own process id. Skipped (status 77) only
 # where the packages cannot be installed. Usage: window_manager_test.sh GAME SETUP_DEPS
@@ -16,25 +19,14 @@ setup_deps="$2"
 source "$(dirname "$0")/desktop_test_lib.sh"
 need_packages "$setup_deps" "Xvfb, openbox, xdotool and Qt's GTK theme" xvfb openbox xdotool x11-utils qt6-gtk-platformtheme
 
-scratch="$(mktemp -d)"
-pids=()
-cleanup() {
-  for ((k = ${#pids[@]} - 1; k >= 0; k--)); do
-    kill -CONT "${pids[k]}" 2>/dev/null # a game stopped by the test would not end
-    kill "${pids[k]}" 2>/dev/null && timeout 10 tail --pid="${pids[k]}" -f /dev/null
-  done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; cat "$scratch"/*.log >&2; exit 1; }
+make_scratch
+on_failure() { cat "$scratch"/*.log; }
 
 export HOME="$scratch" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME
 start_xvfb "$scratch/xvfb.log"
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; tick; done
+start_openbox "$scratch/openbox.log"
 
 active() { xdotool getactivewindow getwindowname 2>/dev/null; }
 # Waits until the named window is the active one and has the keyboard.
@@ -45,6 +37,8 @@ expect_active() {
   done
   fail "'$1' did not become active after $2 (active: '$(active)')"
 }
+# The window manager may close the active window (its close function, bit 0x20, is offered).
+closable() { (($(xprop -id "$(xdotool getactivewindow)" _MOTIF_WM_HINTS | awk -F', ' '{print $2}') & 0x20)); }
 keys() { # keys, then the window that must be active after them
   local expected="${!#}"
   xdotool key --delay 40 "${@:1:$#-1}" # 40 ms apart: a quick typist
@@ -53,12 +47,17 @@ keys() { # keys, then the window that must be active after them
 
 (cd "$scratch" && QT_QPA_PLATFORM=xcb exec "$game") >"$scratch/game.log" 2>&1 &
 gamepid=$!
-pids+=("$gamepid")
+started "$gamepid"
 expect_active Morvath "the start"
+closable || fail "the window manager may not close the Title"
 keys Return Town                        # New Game
+closable || fail "the window manager may not close the Town"
 keys alt+l "Where shall you go?"
 keys Down Down Return Crypt             # the Crypt
 keys alt+s Encounter                    # a search finds a Skeleton
+owner=$(xprop -id "$(xdotool getactivewindow)" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')
+[ "$owner" = "$(printf 0x%x "$(xdotool search --name '^Crypt$')")" ] || fail "the Encounter is transient for '$owner', not the Crypt"
+! closable || fail "the window manager may close the Encounter"
 keys Return Encounter                   # a miss, and the Skeleton hits back
 keys Return Morvath                     # the kill's message box
 # The box closes and the very next key must reach the Crypt: Esc is its Leave.
@@ -90,8 +89,12 @@ visible_screens() { xdotool search --onlyvisible --pid "$gamepid" 2>/dev/null | 
 
 (cd "$scratch" && QT_QPA_PLATFORM=xcb exec "$game") >"$scratch/game.log" 2>&1 &
 gamepid=$!
-pids+=("$gamepid")
+started "$gamepid"
 expect_active Morvath "the second start"
+while_busy xdotool key --delay 0 alt+h a a # Help > About, the letter typed twice
+expect_active "About this really bad game..." "Help > About chosen twice"
+keys Return Morvath
+[ "$(visible_screens)" = "Morvath" ] || fail "Help > About chosen twice left these screens open: $(visible_screens)"
 keys Tab Return Town                   # Load Game
 keys alt+s Store
 keys Tab space Tab Store               # Weapon ticked (400 gold), the focus on Ok
@@ -118,9 +121,34 @@ while_busy xdotool key --delay 0 Return Tab Return
 expect_active Inn "Enter, Tab, Enter on the Town"
 [ "$(visible_screens)" = "Inn" ] || fail "Enter, Tab, Enter on the Town left these screens open: $(visible_screens)"
 keys Return Town
-xdotool key alt+f q
-timeout 20 tail --pid="$gamepid" -f /dev/null || fail "File > Quit did not end the game"
-wait "$gamepid" || fail "the game exited with $?"
+
+cave_in() { # mines until the game-over screen opens beside the Mountain
+  for _ in $(seq 100); do
+    keys alt+m Morvath
+    xdotool key Return
+    for _ in $(seq 50); do case "$(active)" in Mountain | "Game Over") break ;; esac; tick; done
+    [ "$(active)" = "Game Over" ] && return 0
+  done
+  fail "the mine never caved in"
+}
+keys alt+l "Where shall you go?"
+keys Down Down Down Return Mountain
+cave_in
+keys alt+r Town                        # Restart: the Mountain stays open beside the Town
+keys alt+s Store
+keys Tab space Store                   # Weapon ticked at the new game's price
+xdotool windowactivate "$(xdotool search --name '^Mountain$')"
+expect_active Mountain "a click on the Mountain"
+cave_in
+keys alt+s Town                        # Restore
+[ "$(visible_screens)" = "Mountain,Town" ] || fail "a Restore after a cave-in left these screens open: $(visible_screens)"
+
+before=$(md5sum <"$scratch/save.fil")
+xdotool windowclose "$(xdotool search --name '^Town$')"
+timeout 20 tail --pid="$gamepid" -f /dev/null || fail "the game went on without its Town window"
+wait "$gamepid" && fail "the game ended with status 0 when its window was destroyed"
+grep -q "destroyed from outside" "$scratch/game.log" || fail "no log line said why the game ended"
+[ "$(md5sum <"$scratch/save.fil")" = "$before" ] || fail "the save changed when the window was destroyed"
 
 # Enter presses the button drawn as default whatever the desktop, so whatever Qt theme it
 # brings (GNOME's, here through Qt's GTK plugin or Qt's own, presses a focused option or check
@@ -129,7 +157,7 @@ while read -r desktop theme; do
   (cd "$scratch" && exec env ${desktop:+XDG_CURRENT_DESKTOP="$desktop"} ${theme:+QT_QPA_PLATFORMTHEME="$theme"} \
     QT_QPA_PLATFORM=xcb "$game") >"$scratch/game.log" 2>&1 &
   gamepid=$!
-  pids+=("$gamepid")
+  started "$gamepid"
   echo "Enter on the desktop '${desktop:-unset}' ${theme:+with Qt theme $theme}"
   expect_active Morvath "the start"
   keys Return Town

@@ -24,7 +24,7 @@
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
         <extracomment>Where to send suggestions: the project&apos;s issue tracker, named at the end.</extracomment>
-        <translation>Wer Vorschläge oder Kommentare hat oder mich für dieses Spiel einfach beschimpfen will, wende sich an: den Issue-Tracker des Projekts</translation>
+        <translation>Wer Vorschläge oder Kommentare hat oder mich für dieses Spiel einfach beschimpfen will, wende sich an den Issue-Tracker des Projekts.</translation>
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Made with C++ and Qt</source>
-        <translation>Gemacht mit C++ und Qt</translation>
+        <translation>Erstellt mit C++ und Qt</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -89,7 +89,7 @@
     <message>
         <source>You are missed.</source>
         <extracomment>The monster&apos;s attack this round did not hit the player.</extracomment>
-        <translation>Du wirst verfehlt.</translation>
+        <translation>Du weichst aus.</translation>
     </message>
     <message>
         <source>You have been killed by the %1.</source>
@@ -99,7 +99,7 @@
     <message>
         <source>You are hit.</source>
         <extracomment>The monster&apos;s attack this round hit the player.</extracomment>
-        <translation>Du wirst getroffen.</translation>
+        <translation>Du steckst einen Treffer ein.</translation>
     </message>
     <message>
         <source>Creatrue: %1.</source>
@@ -110,6 +110,37 @@
         <source>%1 %2 Health: %3 of %4.</source>
         <extracomment>A round of a fight, said aloud: %1 is the player&apos;s result (&quot;You miss.&quot;), %2 the monster&apos;s (&quot;You are hit.&quot;), %3 the health now, %4 the most health there can be.</extracomment>
         <translation>%1 %2 Leben: %3 von %4.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A small fantasy role-playing game: slay the Red Dragon, the Lich and the Giant Toad
+so the town lets you go home. The saved game is save.fil in the current folder.</source>
+        <extracomment>--help&apos;s description of the game. Keep the line break where a line would pass 80 characters.</extracomment>
+        <translation>Ein kleines Fantasy-Rollenspiel: Erschlage den Roten Drachen, den Lich und die
+Riesenkröte, damit dich die Stadt heimziehen lässt. Der Spielstand liegt in
+save.fil im aktuellen Ordner.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>--help&apos;s line for --help.</extracomment>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <extracomment>--help&apos;s line for --version.</extracomment>
+        <translation>Zeigt die Versionsinformation an.</translation>
+    </message>
+    <message>
+        <source>Keep the saved game in $XDG_DATA_HOME/morvath (by default ~/.local/share/morvath), made when missing, as the application menu starts the game.</source>
+        <extracomment>--help&apos;s line for --data-folder, wrapped by the program. Keep $XDG_DATA_HOME/morvath and ~/.local/share/morvath as they are.</extracomment>
+        <translation>Legt den Spielstand in $XDG_DATA_HOME/morvath ab (vorgegeben ist ~/.local/share/morvath; der Ordner wird angelegt, wenn er fehlt), wie beim Start aus dem Anwendungsmenü.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is an argument the game does not take, as typed.</extracomment>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
 </context>
 <context>
@@ -328,12 +359,17 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <translation>Du übernachtest im Gasthaus. Leben: %1. Gold: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>A rest costs %n Gp/night.</source>
-        <extracomment>Said aloud: %n is the price of a night in gold pieces (always 10).</extracomment>
+        <source>A rest costs %n gold pieces a night.</source>
+        <extracomment>Said aloud, in words: %n is the price of a night in gold pieces (always 10).</extracomment>
         <translation>
             <numerusform>Eine Nacht kostet %n Goldstück.</numerusform>
             <numerusform>Eine Nacht kostet %n Goldstücke.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>10 gold pieces a night</source>
+        <extracomment>&quot;10 Gp/night&quot; as a screen reader says it, in words.</extracomment>
+        <translation>10 Goldstücke pro Nacht</translation>
     </message>
 </context>
 <context>
@@ -535,14 +571,57 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help: %1 is the program&apos;s name and &quot;[options]&quot;.</extracomment>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>In the usage line: where the options go.</extracomment>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s list of options.</extracomment>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <extracomment>The heading of --help&apos;s list of arguments (only the test programs take any).</extracomment>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is the option as typed, without its dashes.</extracomment>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>An error on the command line: %1 lists the options as typed, without their dashes.</extracomment>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is an option that takes a value, given none.</extracomment>
+        <translation>Nach „%1“ fehlt der Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is an option that takes no value, given one (&quot;--help=x&quot;).</extracomment>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>You are not allowed to read %1.</source>
-        <translation>Du darfst %1 nicht lesen.</translation>
+        <translation>Keine Berechtigung, %1 zu lesen.</translation>
     </message>
     <message>
         <source>You are not allowed to write to %1.</source>
-        <translation>Du darfst nicht in %1 schreiben.</translation>
+        <translation>Keine Berechtigung, in %1 zu schreiben.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
@@ -585,6 +664,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>Level: %1. Health: %2 of %3. Gold: %4.</source>
         <extracomment>Said aloud: %1 is the level, %2 the health now, %3 the most health there can be, %4 the gold.</extracomment>
         <translation>Stufe: %1. Leben: %2 von %3. Gold: %4.</translation>
+    </message>
+    <message>
+        <source>Health: %1 of %2</source>
+        <extracomment>The health line as a screen reader says it: %1 is the health now, %2 the most there can be.</extracomment>
+        <translation>Leben: %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -652,9 +736,19 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <translation>Du hast eine bessere Rüstung gekauft. Gold: %1.</translation>
     </message>
     <message>
-        <source>Weapon Damage: 1-%1. Armor AC: %2. Gold: %3. Cost of what is ticked: %4.</source>
-        <extracomment>Said aloud: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
-        <translation>Waffe: Schaden 1-%1. Rüstung: RK %2. Gold: %3. Preis des Angekreuzten: %4.</translation>
+        <source>Weapon damage: 1 to %1. Armor class: %2. Gold: %3. Cost of what is ticked: %4.</source>
+        <extracomment>Said aloud, in words, not abbreviations: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
+        <translation>Waffe: Schaden 1 bis %1. Rüstung: Rüstungsklasse %2. Gold: %3. Preis des Angekreuzten: %4.</translation>
+    </message>
+    <message>
+        <source>Armor class: %1</source>
+        <extracomment>&quot;AC: %1&quot; as a screen reader says it, in words.</extracomment>
+        <translation>Rüstungsklasse: %1</translation>
+    </message>
+    <message>
+        <source>Damage: 1 to %1</source>
+        <extracomment>&quot;Damage: 1-%1&quot; as a screen reader says it, in words.</extracomment>
+        <translation>Schaden: 1 bis %1</translation>
     </message>
 </context>
 <context>
@@ -783,16 +877,21 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>The game was saved.</source>
         <translation>Das Spiel wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>Experience needed:</source>
+        <extracomment>&quot;Exp Needed:&quot; as a screen reader says it, in words.</extracomment>
+        <translation>Benötigte Erfahrung:</translation>
+    </message>
 </context>
 <context>
     <name>ThisPublic</name>
     <message>
         <source>There is no saved game.</source>
-        <translation>Es gibt kein gespeichertes Spiel.</translation>
+        <translation>Kein Spielstand vorhanden.</translation>
     </message>
     <message>
         <source>The saved game is damaged and was not loaded.</source>
-        <translation>Das gespeicherte Spiel ist beschädigt und wurde nicht geladen.</translation>
+        <translation>Der Spielstand ist beschädigt und wurde nicht geladen.</translation>
     </message>
     <message>
         <source>The game could not be saved.</source>
@@ -815,12 +914,12 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>The saved game could not be read.</source>
-        <translation>Das gespeicherte Spiel konnte nicht gelesen werden.</translation>
+        <translation>Der Spielstand konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Your game cannot be saved this time.</source>
         <extracomment>Shown once when the game starts, followed by why: the game goes on, but cannot save.</extracomment>
-        <translation>Dein Spiel kann diesmal nicht gespeichert werden.</translation>
+        <translation>In dieser Sitzung kann nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
         <extracomment>Where to send suggestions: the project&apos;s issue tracker, named at the end.</extracomment>
-        <translation>Si tienes sugerencias, comentarios o solo quieres ponerme verde por hacer este juego, dirígete al gestor de incidencias del proyecto.</translation>
+        <translation>Si tienes sugerencias, comentarios o solo quieres criticarme por hacer este juego, escribe al gestor de incidencias del proyecto.</translation>
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
@@ -110,6 +110,37 @@
         <source>%1 %2 Health: %3 of %4.</source>
         <extracomment>A round of a fight, said aloud: %1 is the player&apos;s result (&quot;You miss.&quot;), %2 the monster&apos;s (&quot;You are hit.&quot;), %3 the health now, %4 the most health there can be.</extracomment>
         <translation>%1 %2 Salud: %3 de %4.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A small fantasy role-playing game: slay the Red Dragon, the Lich and the Giant Toad
+so the town lets you go home. The saved game is save.fil in the current folder.</source>
+        <extracomment>--help&apos;s description of the game. Keep the line break where a line would pass 80 characters.</extracomment>
+        <translation>Un pequeño juego de rol de fantasía: mata al dragón rojo, al liche y al sapo
+gigante para que la ciudad te deje volver a casa. La partida se guarda en
+save.fil, en la carpeta actual.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>--help&apos;s line for --help.</extracomment>
+        <translation>Muestra la ayuda de las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <extracomment>--help&apos;s line for --version.</extracomment>
+        <translation>Muestra la información de la versión.</translation>
+    </message>
+    <message>
+        <source>Keep the saved game in $XDG_DATA_HOME/morvath (by default ~/.local/share/morvath), made when missing, as the application menu starts the game.</source>
+        <extracomment>--help&apos;s line for --data-folder, wrapped by the program. Keep $XDG_DATA_HOME/morvath and ~/.local/share/morvath as they are.</extracomment>
+        <translation>Guarda la partida en $XDG_DATA_HOME/morvath (de forma predeterminada, ~/.local/share/morvath), que se crea si falta, como al iniciar el juego desde el menú de aplicaciones.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is an argument the game does not take, as typed.</extracomment>
+        <translation>Argumento inesperado «%1».</translation>
     </message>
 </context>
 <context>
@@ -292,7 +323,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Quest Status</source>
         <extracomment>The frame with the three lines saying which creatures are dead.</extracomment>
-        <translation>Estado de la misión</translation>
+        <translation>Progreso de la misión</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -328,12 +359,17 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <translation>Pasas la noche en la posada. Salud: %1. Oro: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>A rest costs %n Gp/night.</source>
-        <extracomment>Said aloud: %n is the price of a night in gold pieces (always 10).</extracomment>
+        <source>A rest costs %n gold pieces a night.</source>
+        <extracomment>Said aloud, in words: %n is the price of a night in gold pieces (always 10).</extracomment>
         <translation>
             <numerusform>Una noche cuesta %n moneda de oro.</numerusform>
             <numerusform>Una noche cuesta %n monedas de oro.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>10 gold pieces a night</source>
+        <extracomment>&quot;10 Gp/night&quot; as a screen reader says it, in words.</extracomment>
+        <translation>10 monedas de oro por noche</translation>
     </message>
 </context>
 <context>
@@ -476,17 +512,17 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Goblin</source>
         <comment>alone</comment>
-        <translation>Trasgo</translation>
+        <translation>Goblin</translation>
     </message>
     <message>
         <source>Goblin</source>
         <comment>the one killed, with its article</comment>
-        <translation>al trasgo</translation>
+        <translation>al goblin</translation>
     </message>
     <message>
         <source>Goblin</source>
         <comment>the killer, with its article</comment>
-        <translation>el trasgo</translation>
+        <translation>el goblin</translation>
     </message>
 </context>
 <context>
@@ -498,7 +534,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;Mine Cave</source>
         <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in.</extracomment>
-        <translation>Ir a la &amp;mina</translation>
+        <translation>Excavar la &amp;mina</translation>
     </message>
     <message>
         <source>Fight &amp;Dragon</source>
@@ -532,6 +568,49 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>You find nothing in the mines.</source>
         <extracomment>After the &quot;&amp;Mine Cave&quot; button: the mine held nothing this time.</extracomment>
         <translation>No encuentras nada en la mina.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help: %1 is the program&apos;s name and &quot;[options]&quot;.</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>In the usage line: where the options go.</extracomment>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s list of options.</extracomment>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <extracomment>The heading of --help&apos;s list of arguments (only the test programs take any).</extracomment>
+        <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is the option as typed, without its dashes.</extracomment>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>An error on the command line: %1 lists the options as typed, without their dashes.</extracomment>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is an option that takes a value, given none.</extracomment>
+        <translation>Falta un valor tras «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is an option that takes no value, given one (&quot;--help=x&quot;).</extracomment>
+        <translation>Valor inesperado tras «%1».</translation>
     </message>
 </context>
 <context>
@@ -585,6 +664,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>Level: %1. Health: %2 of %3. Gold: %4.</source>
         <extracomment>Said aloud: %1 is the level, %2 the health now, %3 the most health there can be, %4 the gold.</extracomment>
         <translation>Nivel: %1. Salud: %2 de %3. Oro: %4.</translation>
+    </message>
+    <message>
+        <source>Health: %1 of %2</source>
+        <extracomment>The health line as a screen reader says it: %1 is the health now, %2 the most there can be.</extracomment>
+        <translation>Salud: %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -652,9 +736,19 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <translation>Has comprado una armadura mejor. Oro: %1.</translation>
     </message>
     <message>
-        <source>Weapon Damage: 1-%1. Armor AC: %2. Gold: %3. Cost of what is ticked: %4.</source>
-        <extracomment>Said aloud: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
-        <translation>Arma: daño 1-%1. Armadura: CA %2. Oro: %3. Precio de lo marcado: %4.</translation>
+        <source>Weapon damage: 1 to %1. Armor class: %2. Gold: %3. Cost of what is ticked: %4.</source>
+        <extracomment>Said aloud, in words, not abbreviations: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
+        <translation>Arma: daño de 1 a %1. Armadura: clase de armadura %2. Oro: %3. Precio de lo marcado: %4.</translation>
+    </message>
+    <message>
+        <source>Armor class: %1</source>
+        <extracomment>&quot;AC: %1&quot; as a screen reader says it, in words.</extracomment>
+        <translation>Clase de armadura: %1</translation>
+    </message>
+    <message>
+        <source>Damage: 1 to %1</source>
+        <extracomment>&quot;Damage: 1-%1&quot; as a screen reader says it, in words.</extracomment>
+        <translation>Daño: de 1 a %1</translation>
     </message>
 </context>
 <context>
@@ -783,6 +877,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>The game was saved.</source>
         <translation>La partida se ha guardado.</translation>
     </message>
+    <message>
+        <source>Experience needed:</source>
+        <extracomment>&quot;Exp Needed:&quot; as a screen reader says it, in words.</extracomment>
+        <translation>Experiencia necesaria:</translation>
+    </message>
 </context>
 <context>
     <name>ThisPublic</name>
@@ -820,7 +919,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Your game cannot be saved this time.</source>
         <extracomment>Shown once when the game starts, followed by why: the game goes on, but cannot save.</extracomment>
-        <translation>Esta vez no se podrá guardar tu partida.</translation>
+        <translation>En esta sesión no se podrá guardar la partida.</translation>
     </message>
 </context>
 <context>

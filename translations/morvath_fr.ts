@@ -19,7 +19,7 @@
     <message>
         <source>This game was also made by that same person.</source>
         <extracomment>The line below &quot;the bad idea of&quot;: the one who had the idea also built the game.</extracomment>
-        <translation>Fait aussi par cette même personne.</translation>
+        <translation>Réalisé aussi par cette même personne.</translation>
     </message>
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Made with C++ and Qt</source>
-        <translation>Fait avec C++ et Qt</translation>
+        <translation>Réalisé avec C++ et Qt</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -74,7 +74,7 @@
     <message>
         <source>You hit.</source>
         <extracomment>The player&apos;s attack this round hit the monster.</extracomment>
-        <translation>Vous touchez.</translation>
+        <translation>Vous touchez votre cible.</translation>
     </message>
     <message>
         <source>You have escaped.</source>
@@ -94,7 +94,7 @@
     <message>
         <source>You have been killed by the %1.</source>
         <extracomment>%1 is the monster as the killer, with its article (&quot;the Orc&quot;).</extracomment>
-        <translation>Vous avez été tué par %1.</translation>
+        <translation>%1 vous a tué.</translation>
     </message>
     <message>
         <source>You are hit.</source>
@@ -113,6 +113,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A small fantasy role-playing game: slay the Red Dragon, the Lich and the Giant Toad
+so the town lets you go home. The saved game is save.fil in the current folder.</source>
+        <extracomment>--help&apos;s description of the game. Keep the line break where a line would pass 80 characters.</extracomment>
+        <translation>Un petit jeu de rôle fantastique&#xa0;: terrassez le dragon rouge, la liche et le
+crapaud géant pour que la ville vous laisse rentrer chez vous. La partie est
+sauvegardée dans save.fil, dans le dossier courant.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>--help&apos;s line for --help.</extracomment>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <extracomment>--help&apos;s line for --version.</extracomment>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Keep the saved game in $XDG_DATA_HOME/morvath (by default ~/.local/share/morvath), made when missing, as the application menu starts the game.</source>
+        <extracomment>--help&apos;s line for --data-folder, wrapped by the program. Keep $XDG_DATA_HOME/morvath and ~/.local/share/morvath as they are.</extracomment>
+        <translation>Garde la partie sauvegardée dans $XDG_DATA_HOME/morvath (par défaut ~/.local/share/morvath, dossier créé s’il manque), comme au lancement depuis le menu des applications.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is an argument the game does not take, as typed.</extracomment>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>Crypt</name>
     <message>
         <source>Crypt</source>
@@ -126,7 +157,7 @@
     <message>
         <source>&amp;Open Coffin</source>
         <extracomment>A button: open one of the Crypt&apos;s coffins.</extracomment>
-        <translation>&amp;Ouvrir cercueil</translation>
+        <translation>&amp;Ouvrir le cercueil</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -292,7 +323,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Quest Status</source>
         <extracomment>The frame with the three lines saying which creatures are dead.</extracomment>
-        <translation>État de la quête</translation>
+        <translation>Avancement de la quête</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -328,12 +359,17 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <translation>Vous passez la nuit à l’auberge. Santé&#xa0;: %1. Or&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>A rest costs %n Gp/night.</source>
-        <extracomment>Said aloud: %n is the price of a night in gold pieces (always 10).</extracomment>
+        <source>A rest costs %n gold pieces a night.</source>
+        <extracomment>Said aloud, in words: %n is the price of a night in gold pieces (always 10).</extracomment>
         <translation>
             <numerusform>Une nuit coûte %n pièce d’or.</numerusform>
             <numerusform>Une nuit coûte %n pièces d’or.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>10 gold pieces a night</source>
+        <extracomment>&quot;10 Gp/night&quot; as a screen reader says it, in words.</extracomment>
+        <translation>10 pièces d’or la nuit</translation>
     </message>
 </context>
 <context>
@@ -351,7 +387,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Orc</source>
         <comment>the killer, with its article</comment>
-        <translation>l’orc</translation>
+        <translation>L’orc</translation>
     </message>
     <message>
         <source>Troll</source>
@@ -366,7 +402,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Troll</source>
         <comment>the killer, with its article</comment>
-        <translation>le troll</translation>
+        <translation>Le troll</translation>
     </message>
     <message>
         <source>Zombie</source>
@@ -381,7 +417,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Zombie</source>
         <comment>the killer, with its article</comment>
-        <translation>le zombie</translation>
+        <translation>Le zombie</translation>
     </message>
     <message>
         <source>Giant Toad</source>
@@ -396,7 +432,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Giant Toad</source>
         <comment>the killer, with its article</comment>
-        <translation>le crapaud géant</translation>
+        <translation>Le crapaud géant</translation>
     </message>
     <message>
         <source>Lich</source>
@@ -411,7 +447,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Lich</source>
         <comment>the killer, with its article</comment>
-        <translation>la liche</translation>
+        <translation>La liche</translation>
     </message>
     <message>
         <source>Red Dragon</source>
@@ -426,7 +462,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Red Dragon</source>
         <comment>the killer, with its article</comment>
-        <translation>le dragon rouge</translation>
+        <translation>Le dragon rouge</translation>
     </message>
     <message>
         <source>Mad Dwarf</source>
@@ -441,7 +477,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Mad Dwarf</source>
         <comment>the killer, with its article</comment>
-        <translation>le nain fou</translation>
+        <translation>Le nain fou</translation>
     </message>
     <message>
         <source>Bat</source>
@@ -456,7 +492,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Bat</source>
         <comment>the killer, with its article</comment>
-        <translation>la chauve-souris</translation>
+        <translation>La chauve-souris</translation>
     </message>
     <message>
         <source>Skeleton</source>
@@ -471,7 +507,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Skeleton</source>
         <comment>the killer, with its article</comment>
-        <translation>le squelette</translation>
+        <translation>Le squelette</translation>
     </message>
     <message>
         <source>Goblin</source>
@@ -486,7 +522,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Goblin</source>
         <comment>the killer, with its article</comment>
-        <translation>le gobelin</translation>
+        <translation>Le gobelin</translation>
     </message>
 </context>
 <context>
@@ -535,14 +571,57 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help: %1 is the program&apos;s name and &quot;[options]&quot;.</extracomment>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>In the usage line: where the options go.</extracomment>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of --help&apos;s list of options.</extracomment>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <extracomment>The heading of --help&apos;s list of arguments (only the test programs take any).</extracomment>
+        <translation>Arguments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is the option as typed, without its dashes.</extracomment>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>An error on the command line: %1 lists the options as typed, without their dashes.</extracomment>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is an option that takes a value, given none.</extracomment>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>An error on the command line: %1 is an option that takes no value, given one (&quot;--help=x&quot;).</extracomment>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>You are not allowed to read %1.</source>
-        <translation>Vous n&apos;avez pas le droit de lire %1.</translation>
+        <translation>Vous n’avez pas le droit de lire %1.</translation>
     </message>
     <message>
         <source>You are not allowed to write to %1.</source>
-        <translation>Vous n&apos;avez pas le droit d&apos;écrire dans %1.</translation>
+        <translation>Vous n’avez pas le droit d’écrire dans %1.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
@@ -550,7 +629,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder.</source>
@@ -562,11 +641,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>There is no room left on the disk for %1.</source>
-        <translation>Il n&apos;y a plus de place sur le disque pour %1.</translation>
+        <translation>Il n’y a plus de place sur le disque pour %1.</translation>
     </message>
     <message>
         <source>Neither XDG_DATA_HOME nor HOME names a folder to save in.</source>
-        <translation>Ni XDG_DATA_HOME ni HOME n&apos;indique de dossier où sauvegarder.</translation>
+        <translation>Ni XDG_DATA_HOME ni HOME n’indique de dossier où sauvegarder.</translation>
     </message>
     <message>
         <source>%1 cannot be used: %2.</source>
@@ -585,6 +664,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>Level: %1. Health: %2 of %3. Gold: %4.</source>
         <extracomment>Said aloud: %1 is the level, %2 the health now, %3 the most health there can be, %4 the gold.</extracomment>
         <translation>Niveau&#xa0;: %1. Santé&#xa0;: %2 sur %3. Or&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>Health: %1 of %2</source>
+        <extracomment>The health line as a screen reader says it: %1 is the health now, %2 the most there can be.</extracomment>
+        <translation>Santé&#xa0;: %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -652,9 +736,19 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <translation>Vous avez acheté une meilleure armure. Or&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>Weapon Damage: 1-%1. Armor AC: %2. Gold: %3. Cost of what is ticked: %4.</source>
-        <extracomment>Said aloud: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
-        <translation>Arme&#xa0;: dégâts 1-%1. Armure&#xa0;: CA %2. Or&#xa0;: %3. Prix de ce qui est coché&#xa0;: %4.</translation>
+        <source>Weapon damage: 1 to %1. Armor class: %2. Gold: %3. Cost of what is ticked: %4.</source>
+        <extracomment>Said aloud, in words, not abbreviations: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
+        <translation>Arme&#xa0;: dégâts 1 à %1. Armure&#xa0;: classe d’armure %2. Or&#xa0;: %3. Prix de ce qui est coché&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>Armor class: %1</source>
+        <extracomment>&quot;AC: %1&quot; as a screen reader says it, in words.</extracomment>
+        <translation>Classe d’armure&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Damage: 1 to %1</source>
+        <extracomment>&quot;Damage: 1-%1&quot; as a screen reader says it, in words.</extracomment>
+        <translation>Dégâts&#xa0;: 1 à %1</translation>
     </message>
 </context>
 <context>
@@ -783,6 +877,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>The game was saved.</source>
         <translation>La partie a été sauvegardée.</translation>
     </message>
+    <message>
+        <source>Experience needed:</source>
+        <extracomment>&quot;Exp Needed:&quot; as a screen reader says it, in words.</extracomment>
+        <translation>Expérience requise&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>ThisPublic</name>
@@ -815,12 +914,12 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>The saved game could not be read.</source>
-        <translation>La partie sauvegardée n&apos;a pas pu être lue.</translation>
+        <translation>La partie sauvegardée n’a pas pu être lue.</translation>
     </message>
     <message>
         <source>Your game cannot be saved this time.</source>
         <extracomment>Shown once when the game starts, followed by why: the game goes on, but cannot save.</extracomment>
-        <translation>Votre partie ne pourra pas être sauvegardée cette fois-ci.</translation>
+        <translation>Votre partie ne pourra pas être sauvegardée pendant cette session.</translation>
     </message>
 </context>
 <context>

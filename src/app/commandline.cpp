@@ -4,10 +4,12 @@
 // The game's own options, --data-folder, --help and --version. The options Qt's application
 // objects take for themselves are known here too, so that
 // "morvath -platform offscreen" or "-style Fusion" start the game, while an option neither
-// knows is refused before any window system is touched.
+// knows is refused before any window system is touched. The answers are in the desktop's
+// language, as the game would speak it.
 #include "app/commandline.h"
 
 #include "app/version.h"
+#include "runtime/language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,6 +18,32 @@
 
 namespace commandline {
 namespace {
+
+// The translators' context of the command line's own texts.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// The texts Qt's parser writes itself (its usage line, headings and errors), translated with the
+// game so that they follow the game's language where the system has no Qt translation.
+[[maybe_unused]] const char *const parsersTexts[] = {
+    //: The first line of --help: %1 is the program's name and "[options]".
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    //: In the usage line: where the options go.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    //: The heading of --help's list of options.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    //: The heading of --help's list of arguments (only the test programs take any).
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    //: An error on the command line: %1 is the option as typed, without its dashes.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    //: An error on the command line: %1 lists the options as typed, without their dashes.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    //: An error on the command line: %1 is an option that takes a value, given none.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    //: An error on the command line: %1 is an option that takes no value, given one ("--help=x").
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
 
 // Qt's own options (QGuiApplication, QApplication and the X11 platform), with whether each
 // takes a value. The application removes them from the arguments when it starts.
@@ -51,19 +79,25 @@ constexpr QtOption qtOptions[] = {
 
 void describe(QCommandLineParser &parser, const Extras &extras)
 {
+    //: --help's description of the game. Keep the line break where a line would pass 80 characters.
     parser.setApplicationDescription(
-        QStringLiteral("A small fantasy role-playing game: slay the Red Dragon, the Lich and the Giant Toad\n"
-                       "so the town lets you go home. The saved game is save.fil in the current folder."));
+        CommandLine::tr("A small fantasy role-playing game: slay the Red Dragon, the Lich and the Giant Toad\n"
+                        "so the town lets you go home. The saved game is save.fil in the current folder."));
     // Short options group as in GNU tools (-hv); Qt's single-dash words are made long first.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     // --help alone: Qt's --help-all would promise Qt's options and print the same text.
-    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Displays help on commandline options.")));
-    parser.addVersionOption();
+    //: --help's line for --help.
+    const QString helpLine = CommandLine::tr("Displays help on commandline options.");
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, helpLine));
+    //: --help's line for --version.
+    const QString versionLine = CommandLine::tr("Displays version information.");
+    parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, versionLine));
+    //: --help's line for --data-folder, wrapped by the program. Keep $XDG_DATA_HOME/morvath and
+    //: ~/.local/share/morvath as they are.
     parser.addOption(QCommandLineOption(
         QStringLiteral("data-folder"),
-        QStringLiteral("Keep the saved game in $XDG_DATA_HOME/morvath (by default ~/.local/share/morvath),\n"
-                       "made when missing, as the application menu starts the game.")));
+        CommandLine::tr("Keep the saved game in $XDG_DATA_HOME/morvath (by default ~/.local/share/morvath), "
+                        "made when missing, as the application menu starts the game.")));
     for (const QtOption &option : qtOptions) {
         QCommandLineOption qt(QString::fromLatin1(option.name),
                               QStringLiteral("Qt's option (see Qt's documentation)."));
@@ -126,7 +160,8 @@ QStringList argumentsOf(int argc, char *argv[])
 int answer(int argc, char *argv[], const Extras &extras, QCommandLineParser &parser, Start &start)
 {
     describe(parser, extras);
-    const bool understood = parser.parse(gnuStyle(argumentsOf(argc, argv)));
+    const QStringList arguments = gnuStyle(argumentsOf(argc, argv));
+    const bool understood = parser.parse(arguments);
     const QString asked = understood ? firstAnswer(parser) : QString();
     const qsizetype taken = extras.arguments.size();
     const bool stray = understood && asked.isEmpty() && parser.positionalArguments().size() > taken;
@@ -135,7 +170,8 @@ int answer(int argc, char *argv[], const Extras &extras, QCommandLineParser &par
     if (start.startTheGame)
         return 0;
 
-    // Answering needs the application's name and version, not a window system.
+    // Answering needs the application's name and version and the desktop's language, not a
+    // window system. The texts are read again in that language, errors included.
     QCoreApplication answering(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(version::ProductName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(version::Version));
@@ -143,14 +179,19 @@ int answer(int argc, char *argv[], const Extras &extras, QCommandLineParser &par
         std::printf("%s %s\n", version::ProductName, version::Version);
         return 0;
     }
+    runtime::useTheDesktopsLanguage();
+    QCommandLineParser translated;
+    describe(translated, extras);
+    translated.parse(arguments);
     if (asked == QLatin1String("help")) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        std::fputs(qPrintable(translated.helpText()), stdout);
         return 0;
     }
+    //: An error on the command line: %1 is an argument the game does not take, as typed.
     const QString error = stray
-        ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().value(taken))
-        : parser.errorText();
-    std::fprintf(stderr, "morvath: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
+        ? CommandLine::tr("Unexpected argument '%1'.").arg(translated.positionalArguments().value(taken))
+        : translated.errorText();
+    std::fprintf(stderr, "morvath: %s\n\n%s", qPrintable(error), qPrintable(translated.helpText()));
     return 2;
 }
 

@@ -126,8 +126,11 @@ void showModal(Screen &screen)
     if (screen.isVisible() && screen.windowModality() != Qt::ApplicationModal)
         screen.hide();
     screen.setWindowModality(Qt::ApplicationModal);
-    // Transient for the screen it was opened over: kept above it and out of the task bar.
+    // Transient for the screen it was opened over: kept above it and out of the task bar. Qt's
+    // X11 platform names the owner only for a dialog's window, not a plain one's.
     if (Screen *owner = activeScreen(); owner && owner != &screen) {
+        if (screen.windowType() != Qt::Dialog)
+            screen.setWindowFlags((screen.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         // Sized before its window exists: the offscreen platform warns when a live window's
         // fixed size changes.
         if (!screen.shownBefore_)
@@ -198,6 +201,15 @@ bool isShown(const Screen *screen)
     return isLive(screen) && screen->isVisible();
 }
 
+QList<Screen *> loadedScreens()
+{
+    QList<Screen *> screens;
+    for (FormSlot *slot : std::as_const(books().formSlots))
+        if (Screen *screen = slot->loaded())
+            screens.append(screen);
+    return screens;
+}
+
 Screen *activeScreen()
 {
     auto &activations = books().activations;
@@ -211,9 +223,13 @@ void windowActivated(Screen *screen)
 {
     if (!isShown(screen) || books().closingAll)
         return;
-    // Under a modal screen or a message box the others cannot become active.
-    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != screen)
+    // Under a modal screen or a message box the others cannot become active. A desktop that
+    // gave the screen beneath the keyboard (a click on it, under GNOME on Wayland) is asked
+    // to give it back to the box, where the player's keys are awaited.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != screen) {
+        modal->activateWindow();
         return;
+    }
     makeActive(*screen);
 }
 

@@ -5,6 +5,8 @@
 // reading Visible never loads it. Also modeless and modal showing and the active screen.
 #pragma once
 
+#include <QList>
+
 #include <functional>
 
 namespace runtime {
@@ -33,6 +35,8 @@ void unload(Screen *screen);
 // Closes every loaded screen; no Form_Activate is raised on the way.
 void unloadAll();
 bool isShown(const Screen *screen);
+// Every screen loaded now, shown or hidden.
+QList<Screen *> loadedScreens();
 
 // The program's active screen: the last one shown or activated that is still shown.
 Screen *activeScreen();

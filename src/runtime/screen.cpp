@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QShortcutEvent>
 
+#include <memory>
+
 namespace runtime {
 
 int twipsToPixels(int twips)
@@ -143,9 +145,10 @@ CaptionLabel::CaptionLabel(QWidget *parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void CaptionLabel::setCaption(const QString &caption)
+void CaptionLabel::setCaption(const QString &caption, const QString &spoken)
 {
-    setText(caption); // assistive tools read the label's current text as its name
+    setText(caption);
+    setAccessibleName(spoken); // when empty, assistive tools read the label's current text as its name
     fitToCaption();
 }
 
@@ -196,8 +199,11 @@ Screen::Screen(const char *name, const QString &caption, int clientWidth, int cl
     client_->setGeometry(0, 0, clientWidth_, clientHeight_);
     guardInput();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && now->window() == this)
+        if (now && now->window() == this) {
+            // Qt 6.11 clears this on any focus change but Tab's, the window's activation too.
+            setAttribute(Qt::WA_KeyboardFocusChange);
             showWhatEnterPresses();
+        }
     });
 }
 
@@ -318,9 +324,25 @@ void Screen::onClick(CaptionLabel *label, std::function<void()> handler)
     runAsHandler(label, &CaptionLabel::clicked, std::move(handler));
 }
 
+// A menu command acts once. A busy desktop can hand the game a second choice of it (a double
+// click on the item, its letter typed twice) after the menu has closed; the item is chosen
+// again while the first choice is still running (its modal screen open), or while this screen
+// is closing or under a modal one. Both are dropped: a second About would leave a nested loop
+// that never returns.
 void Screen::onClick(QAction *item, std::function<void()> handler)
 {
-    runAsHandler(item, &QAction::triggered, std::move(handler));
+    connect(item, &QAction::triggered, this,
+            [this, handler = std::move(handler), running = std::make_shared<bool>(false)] {
+                if (*running || !takesInput(this))
+                    return;
+                struct Running {
+                    std::shared_ptr<bool> flag;
+                    ~Running() { *flag = false; }
+                } whileRunning{running};
+                *running = true;
+                HandlerScope scope;
+                handler();
+            });
 }
 
 void Screen::onToggle(QCheckBox *box, std::function<void()> handler)
@@ -425,6 +447,11 @@ void Screen::keyPressEvent(QKeyEvent *event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void Screen::letTheWindowManagerClose()
+{
+    setWindowFlag(Qt::WindowCloseButtonHint);
 }
 
 void Screen::closeEvent(QCloseEvent *event)

@@ -57,7 +57,9 @@ class CaptionLabel : public QLabel
 public:
     enum class Sizing { Fixed, AutoSize, AutoHeight };
     explicit CaptionLabel(QWidget *parent);
-    void setCaption(const QString &caption);
+    // Shows the caption; a screen reader says the spoken form where one is given (words for a
+    // printed abbreviation, "Damage: 1 to 4" for "Damage: 1-4"), else the caption.
+    void setCaption(const QString &caption, const QString &spoken = {});
     void setSizing(Sizing sizing);
     void setBorder(bool border);
     // AutoSize and AutoHeight take the size the caption needs now (after a change of font).
@@ -123,6 +125,9 @@ protected:
 
     // A close request from the window manager; ignored unless a screen says otherwise.
     virtual void closeRequested() {}
+    // For a screen whose closeRequested acts: every window manager is told it may be closed
+    // (some grey out Close and ignore Alt+F4 on a window that does not say so).
+    void letTheWindowManagerClose();
 
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -7,13 +7,11 @@
 #include "runtime/zoom.h"
 
 #include "runtime/screen.h"
+#include "runtime/settingsfile.h"
 #include "runtime/testing.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace runtime {
@@ -49,10 +47,12 @@ void applyToScreens()
             screen->followZoom();
 }
 
+// Written as Qt's settings would write it. When it cannot be written the zoom holds for this
+// run only (the reason is logged).
 void remember(int percent)
 {
-    QSettings settings(zoomSettingsFile(), QSettings::IniFormat);
-    settings.setValue(ZoomKey, percent);
+    writeSettingsFile(zoomSettingsFile(),
+                      "[General]\n" + ZoomKey.toLatin1() + '=' + QByteArray::number(percent) + '\n');
 }
 
 void step(int by)
@@ -130,18 +130,15 @@ void setZoom(int percent)
     applyToScreens();
 }
 
-// QSettings takes a millisecond or more to set itself up, a noticeable part of the start-up:
-// the one line it wrote ("zoom=150" under [General]) is read here by hand.
+// The one line the game writes ("zoom=150" under [General]) is read by hand: QSettings takes
+// a millisecond or more to set itself up, and would open a pipe or a device put in its place.
 void restoreZoom()
 {
-    const QString path = zoomSettingsFile();
-    if (!QFileInfo(path).isFile())
-        return; // the usual first start costs no more than this look
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> contents = readSettingsFile(zoomSettingsFile(), 4096);
+    if (!contents)
         return;
     const QByteArray key = ZoomKey.toLatin1() + '=';
-    for (const QByteArray &line : file.read(4096).split('\n')) {
+    for (const QByteArray &line : contents->split('\n')) {
         if (const QByteArray setting = line.trimmed(); setting.startsWith(key)) {
             bool isNumber = false;
             const int percent = setting.mid(key.size()).trimmed().toInt(&isNumber);

@@ -125,7 +125,7 @@ void CombatForm::MonAttack()
     }
     MonDamageDone = Int(MonDamage * Rnd()) + 1;
     Health = Health - MonDamageDone;
-    HealthLabel->setCaption(HealthLine());
+    HealthLabel->setCaption(HealthLine(), spokenHealthLine());
     if (Health <= 0) {
         //: %1 is the monster as the killer, with its article ("the Orc").
         runtime::MsgBox(tr("You have been killed by the %1.").arg(monsterName(MonName, MonsterNamed::Killer)));

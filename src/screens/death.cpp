@@ -7,15 +7,34 @@
 
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
+#include "screens/combatform.h"
 #include "screens/crypt.h"
 #include "screens/gameover.h"
 #include "screens/mountain.h"
 #include "screens/swamp.h"
+#include "screens/town.h"
+#include "screens/wildplace.h"
 #include "state/thispublic.h"
 
 #include <QCoreApplication>
 
 using runtime::Form;
+
+void FollowTheNewGame(const runtime::Screen &asking)
+{
+    // The encounter screen and the game-over screen are closed by the game-over screen's
+    // own steps, and the Town refreshes on every activation.
+    for (runtime::Screen *screen : runtime::loadedScreens()) {
+        const bool staysOpen = screen == &asking || dynamic_cast<WildPlace *>(screen) != nullptr
+            || screen == Form<CombatForm>().loaded() || screen == Form<GameOver>().loaded()
+            || screen == Form<Town>().loaded();
+        if (!staysOpen)
+            runtime::unload(screen);
+    }
+    for (runtime::Screen *screen : runtime::loadedScreens())
+        if (auto *place = dynamic_cast<WildPlace *>(screen); place && runtime::isShown(place))
+            place->RefreshForm();
+}
 
 namespace ThisPublic {
 

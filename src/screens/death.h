@@ -5,6 +5,16 @@
 // the game module but show and close screens, so they live with the screens.
 #pragma once
 
+namespace runtime {
+class Screen;
+}
+
+// Restart, Restore and a Load replace the game the open screens were showing. Only a cave-in
+// leaves more than one screen open: then the Store, the Temple, the Inn and the chooser (which
+// hold the old game's prices, thresholds and Go Home) close, all but the screen that asked,
+// and the wild places that stay open show the new game's stats.
+void FollowTheNewGame(const runtime::Screen &asking);
+
 namespace ThisPublic {
 
 void CheckDeath();

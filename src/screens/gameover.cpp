@@ -8,6 +8,7 @@
 #include "runtime/forms.h"
 #include "runtime/program.h"
 #include "screens/combatform.h"
+#include "screens/death.h"
 #include "screens/savedgame.h"
 #include "screens/town.h"
 #include "state/thispublic.h"
@@ -56,6 +57,7 @@ void GameOver::Restore_Click()
 // already and do nothing.
 void GameOver::backToTown()
 {
+    FollowTheNewGame(*this);
     if (Form<CombatForm>().Visible()) {
         Form<GameOver>().Unload();
         Form<CombatForm>().Unload();

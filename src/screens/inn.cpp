@@ -57,7 +57,11 @@ Inn::Inn() : StatsScreen("Inn", tr("Inn"), 2985, 2625, 0, 0)
     //: The frame with the price of a night and the Yes and No options.
     RestFrame = frame("RestFrame", tr("Rest?"), {1560, 0, 1335, 1095});
     //: The price of a night: 10 gold pieces.
-    CostLabel = label("CostLabel", tr("10 Gp/night"), {120, 240, 1095, 495}, RestFrame);
+    const QString price = tr("10 Gp/night");
+    //: "10 Gp/night" as a screen reader says it, in words.
+    const QString spokenPrice = tr("10 gold pieces a night");
+    CostLabel = label("CostLabel", price, {120, 240, 1095, 495}, RestFrame);
+    CostLabel->setCaption(price, spokenPrice);
     //: The Yes and No options' group name, read by a screen reader: the same question as the frame's.
     QWidget *choice = optionGroup(tr("Rest?"), RestFrame);
     //: An option, the answer to "Rest?": rest for the night when Ok is pressed.
@@ -100,8 +104,8 @@ void Inn::Form_Activate()
 // Also the quest status: a screen reader reads no label inside a frame when a screen opens.
 QString Inn::statsReport() const
 {
-    //: Said aloud: %n is the price of a night in gold pieces (always 10).
-    return StatsScreen::statsReport() + QLatin1Char(' ') + tr("A rest costs %n Gp/night.", nullptr, 10)
+    //: Said aloud, in words: %n is the price of a night in gold pieces (always 10).
+    return StatsScreen::statsReport() + QLatin1Char(' ') + tr("A rest costs %n gold pieces a night.", nullptr, 10)
         + QLatin1Char(' ') + dragonLine() + QLatin1Char(' ') + lichLine() + QLatin1Char(' ') + toadLine();
 }
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-// What tells the three places a name stands in apart, for the translators.
+// What tells the three places a name stands in apart, for the translators: each row of the
+// bestiary (state/monsters.cpp) lists its name with these three.
 const char *placeOf(MonsterNamed as)
 {
     switch (as) {
@@ -19,43 +20,6 @@ const char *placeOf(MonsterNamed as)
     }
     return "alone";
 }
-
-// Every name the game gives a monster, in each place, listed for the translation tools.
-[[maybe_unused]] const struct {
-    const char *source;
-    const char *comment;
-} translatedNames[] = {
-    QT_TRANSLATE_NOOP3("Monster", "Orc", "alone"),
-    QT_TRANSLATE_NOOP3("Monster", "Orc", "the one killed, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Orc", "the killer, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Troll", "alone"),
-    QT_TRANSLATE_NOOP3("Monster", "Troll", "the one killed, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Troll", "the killer, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Zombie", "alone"),
-    QT_TRANSLATE_NOOP3("Monster", "Zombie", "the one killed, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Zombie", "the killer, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Giant Toad", "alone"),
-    QT_TRANSLATE_NOOP3("Monster", "Giant Toad", "the one killed, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Giant Toad", "the killer, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Lich", "alone"),
-    QT_TRANSLATE_NOOP3("Monster", "Lich", "the one killed, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Lich", "the killer, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Red Dragon", "alone"),
-    QT_TRANSLATE_NOOP3("Monster", "Red Dragon", "the one killed, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Red Dragon", "the killer, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Mad Dwarf", "alone"),
-    QT_TRANSLATE_NOOP3("Monster", "Mad Dwarf", "the one killed, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Mad Dwarf", "the killer, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Bat", "alone"),
-    QT_TRANSLATE_NOOP3("Monster", "Bat", "the one killed, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Bat", "the killer, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Skeleton", "alone"),
-    QT_TRANSLATE_NOOP3("Monster", "Skeleton", "the one killed, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Skeleton", "the killer, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Goblin", "alone"),
-    QT_TRANSLATE_NOOP3("Monster", "Goblin", "the one killed, with its article"),
-    QT_TRANSLATE_NOOP3("Monster", "Goblin", "the killer, with its article"),
-};
 
 } // namespace
 

@@ -25,10 +25,17 @@ QString StatsScreen::statsReport() const
         .arg(Level.toText(), Health.toText(), MaxHealth.toText(), Gold.toText());
 }
 
+QString StatsScreen::spokenHealthLine()
+{
+    using namespace ThisPublic;
+    //: The health line as a screen reader says it: %1 is the health now, %2 the most there can be.
+    return tr("Health: %1 of %2").arg(Health.toText(), MaxHealth.toText());
+}
+
 void StatsScreen::showStats()
 {
     ThisPublic::UpdateStats();
-    HealthLabel->setCaption(ThisPublic::HealthText.toText());
+    HealthLabel->setCaption(ThisPublic::HealthText.toText(), spokenHealthLine());
     GoldLabel->setCaption(ThisPublic::GoldText.toText());
     LevelLabel->setCaption(ThisPublic::LevelText.toText());
 }

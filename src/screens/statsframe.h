@@ -25,4 +25,7 @@ public:
 protected:
     // Rebuilds the stat lines, then copies health, gold and level, in that order.
     void showStats();
+    // The health line as a screen reader says it, the health now first: the label prints
+    // "Health: 10/7", which would be heard as "ten of seven".
+    static QString spokenHealthLine();
 };

@@ -43,11 +43,15 @@ void Store::Form_Activate()
     UpdateStats();
     //: The armor class: the lower, the better.
     const QString armorText = tr("AC: %1").arg(ArmorClass.toText());
+    //: "AC: %1" as a screen reader says it, in words.
+    const QString armorSpoken = tr("Armor class: %1").arg(ArmorClass.toText());
     //: The weapon deals 1 to %1 damage.
     const QString weaponText = tr("Damage: 1-%1").arg(WeaponDamage.toText());
+    //: "Damage: 1-%1" as a screen reader says it, in words.
+    const QString weaponSpoken = tr("Damage: 1 to %1").arg(WeaponDamage.toText());
     GoldLabel->setCaption(GoldText.toText());
-    WeaponLabel->setCaption(weaponText);
-    ArmorLabel->setCaption(armorText);
+    WeaponLabel->setCaption(weaponText, weaponSpoken);
+    ArmorLabel->setCaption(armorText, armorSpoken);
 }
 
 // What Ok has just bought, for a screen reader, with the gold left; nothing when nothing was ticked.
@@ -69,9 +73,9 @@ QString Store::purchaseReport() const
 
 QString Store::statsReport() const
 {
-    //: Said aloud: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better),
-    //: %3 the gold, %4 the price of what is ticked.
-    return tr("Weapon Damage: 1-%1. Armor AC: %2. Gold: %3. Cost of what is ticked: %4.")
+    //: Said aloud, in words, not abbreviations: the weapon deals 1 to %1 damage, %2 is the armor class
+    //: (the lower, the better), %3 the gold, %4 the price of what is ticked.
+    return tr("Weapon damage: 1 to %1. Armor class: %2. Gold: %3. Cost of what is ticked: %4.")
         .arg(WeaponDamage.toText(), ArmorClass.toText(), Gold.toText(), costOfWhatIsTicked().toText());
 }
 

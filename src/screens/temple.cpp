@@ -8,6 +8,7 @@
 #include "runtime/announce.h"
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
+#include "screens/death.h"
 #include "screens/savedgame.h"
 #include "screens/town.h"
 #include "state/rnd.h"
@@ -24,7 +25,11 @@ Temple::Temple() : StatsScreen("Temple", tr("Temple"), 2985, 2115, 0, 0)
     ExperienceFrame = frame("ExperienceFrame", tr("Experience"), {1560, 0, 1335, 1095});
     ExpLabel = label("ExpLabel", "", {120, 240, 1095, 255}, ExperienceFrame);
     //: Above the experience the next level needs (a number, on the line below).
-    Label = label("Label", tr("Exp Needed:"), {120, 480, 1095, 255}, ExperienceFrame);
+    const QString needed = tr("Exp Needed:");
+    //: "Exp Needed:" as a screen reader says it, in words.
+    const QString spokenNeeded = tr("Experience needed:");
+    Label = label("Label", needed, {120, 480, 1095, 255}, ExperienceFrame);
+    Label->setCaption(needed, spokenNeeded);
     NextLabel = label("NextLabel", "", {120, 720, 1095, 255}, ExperienceFrame);
     //: A button: save the game (the one saved game).
     SaveButton = button("SaveButton", tr("&Save"), {240, 1200, 1095, 375});
@@ -73,8 +78,10 @@ void Temple::TrainButton_Click()
 
 void Temple::LoadButton_Click()
 {
-    if (LoadOrExplain())
-        RefreshForm();
+    if (!LoadOrExplain())
+        return;
+    FollowTheNewGame(*this);
+    RefreshForm();
 }
 
 void Temple::SaveButton_Click()

@@ -18,6 +18,7 @@ using runtime::moveTo;
 
 TitleScreen::TitleScreen() : Screen("Title", "Morvath", 4035, 1500)
 {
+    letTheWindowManagerClose(); // its close is File > Quit
     Title = label("Title", "Morvath", {120, 120, 3735, 675});
     Title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Title->setFont(QFont(QStringLiteral("MS Sans Serif"), 18, QFont::Normal));

@@ -15,6 +15,7 @@ using runtime::moveTo;
 
 Town::Town() : StatsScreen("Town", tr("Town"), 4155, 1350, 120, 120)
 {
+    letTheWindowManagerClose(); // its close is File > Quit
     //: A button: go to the shop that sells better weapons and armor. Not "Load" (the Temple's).
     StoreButton = button("StoreButton", tr("&Store"), {1680, 240, 1095, 375});
     //: A button: leave the Town for the travel chooser (the Crypt, the Mountain, the Swamp).

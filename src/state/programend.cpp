@@ -35,7 +35,7 @@ void interceptProgramEnd(std::function<void()> instead)
     programEnd().interception = std::move(instead);
 }
 
-void endProgram()
+void endProgram(int status)
 {
     if (const auto before = programEnd().before)
         before();
@@ -44,7 +44,7 @@ void endProgram()
         return;
     }
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 } // namespace state

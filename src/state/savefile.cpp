@@ -164,6 +164,20 @@ savefile::Fields currentFields()
     return fields;
 }
 
+// The disk may take part of a large block and refuse the rest: the write then reports how much
+// it took and no error. Writing the rest again makes the system say why (a full disk, say).
+bool writeAll(QSaveFile &file, const QByteArray &data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 wrote = file.write(data.constData() + done, data.size() - done);
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
 // Writes the records over the old file's first bytes, then the rest of the old file as it
 // was, a block at a time, so a save never shortens the file whatever its size.
 bool writeSave(QSaveFile &file, SavedFile *old)
@@ -172,14 +186,14 @@ bool writeSave(QSaveFile &file, SavedFile *old)
     if (old && !old->read(RecordsSize, block))
         return false;
     const QByteArray records = savefile::encode(currentFields(), block);
-    if (file.write(records) != records.size())
+    if (!writeAll(file, records))
         return false;
     while (old) {
         if (!old->read(1 << 16, block))
             return false;
         if (block.isEmpty())
             break;
-        if (file.write(block) != block.size())
+        if (!writeAll(file, block))
             return false;
     }
     // Flush before commit: Qt 6.4's commit() does not notice a flush that wrote only part
@@ -257,10 +271,10 @@ bool SaveGame(savefile::FileProblem *why)
         return false;
     }
     if (!writeSave(file, old.state() == SavedFile::State::Opened ? &old : nullptr)) {
-        const bool writing = file.error() != QFileDevice::NoError;
+        const bool reading = old.problem().exists(); // else the new file could not be written
         qCWarning(lcSaveFile, "%s was not saved: %s", savefile::FileName,
-                  qUtf8Printable(writing ? file.errorString() : old.why()));
-        tell(why, writing ? whySaveFailed(file) : old.problem());
+                  qUtf8Printable(reading ? old.why() : file.errorString()));
+        tell(why, reading ? old.problem() : whySaveFailed(file));
         file.cancelWriting(); // the temporary file goes, the old save stays
         return false;
     }

@@ -6,7 +6,8 @@
 
 #include "state/statvalue.h"
 
-#include <array>
+#include <span>
+#include <string_view>
 
 namespace savefile {
 struct FileProblem;
@@ -64,6 +65,11 @@ struct Dice {
     int range;
     int lowest;
 };
+// A text as the translation tools list it: the English text and where it stands.
+struct TranslatorsText {
+    const char *source;
+    const char *comment;
+};
 struct MonsterStats {
     const char *name;
     Dice health;
@@ -72,11 +78,16 @@ struct MonsterStats {
     int armorClass;
     int thac0;
     int damage;
+    // The name alone, as the one killed and as the killer (screens/monstername.h).
+    TranslatorsText translated[3];
 };
-// The ten monsters, in the order of their setters below.
-extern const std::array<MonsterStats, 10> Bestiary;
+// Every monster of the game, as the table in monsters.cpp lists them.
+extern const std::span<const MonsterStats> Bestiary;
 
-// The bestiary: each setter fills the current-monster record.
+// Fills the current-monster record with the bestiary's monster of that name: how a place
+// meets a monster added to the game. A name the bestiary lacks ends the program.
+void SetMonster(std::string_view name);
+// The game's own setters: each fills the current-monster record with its monster.
 void SetOrc();
 void SetTroll();
 void SetZombie();
