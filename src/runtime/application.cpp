@@ -6,7 +6,8 @@
 // The screens were measured in Liberation Sans Narrow. Where it is missing (Liberation 2 has
 // none, some systems have DejaVu alone) fontconfig answers with whatever it has, a monospace
 // or a wide face, and text is cut off: there the game draws in the narrow face it carries,
-// Morvath Narrow (data/fonts/), whose letters and lines take the same room.
+// Morvath Narrow (data/fonts/), whose letters and lines take the same room. A build without it
+// (MORVATH_BUNDLED_FONT=OFF) is for packages that depend on Liberation Sans Narrow.
 #include "runtime/application.h"
 
 #include "runtime/forms.h"
@@ -75,7 +76,8 @@ bool installed(const QString &family)
 QString narrowFamily()
 {
     const QString designed = QStringLiteral("Liberation Sans Narrow");
-    return installed(designed) ? designed : builtInNarrowFamily();
+    constexpr bool builtIn = MORVATH_BUNDLED_FONT;
+    return !builtIn || installed(designed) ? designed : builtInNarrowFamily();
 }
 
 void choosePlatform()
