@@ -130,9 +130,10 @@ key() { # key, the active window after it, the windows shown (default the active
 # The title of the window the first box (the help) names as its parent, from WAYLAND_DEBUG:
 # the compositor can keep a box over its screen only when it knows the screen.
 help_box_parent() {
-  awk '/ -> xdg_toplevel@[0-9]*\.set_title\(/ { id = $0; sub(/.*xdg_toplevel@/, "", id); sub(/\..*/, "", id)
+  # WAYLAND_DEBUG writes an object as xdg_toplevel@31 (libwayland 1.22) or xdg_toplevel#31 (1.23).
+  awk '/ -> xdg_toplevel[@#][0-9]*\.set_title\(/ { id = $0; sub(/.*xdg_toplevel[@#]/, "", id); sub(/\..*/, "", id)
          title = $0; sub(/.*set_title\("/, "", title); sub(/"\).*/, "", title); titles[id] = title }
-       / -> xdg_toplevel@[0-9]*\.set_parent\(xdg_toplevel@/ { parent = $0; sub(/.*set_parent\(xdg_toplevel@/, "", parent)
+       / -> xdg_toplevel[@#][0-9]*\.set_parent\(xdg_toplevel[@#]/ { parent = $0; sub(/.*set_parent\(xdg_toplevel[@#]/, "", parent)
          sub(/\).*/, "", parent); print titles[parent]; exit }' "$scratch/game.err"
 }
 
