@@ -206,9 +206,20 @@ start_kwin() { # log file
   started "$kwin"
   wait_until 60 test -S "$XDG_RUNTIME_DIR/morvath-test" || skip "KWin does not start here: $(tail -n 5 "$1")"
   xwayland_display=""
-  wait_until 60 eval 'xwayland_display="$(ps -o args= --ppid "$kwin" | sed -n "s/^[^ ]*Xwayland \(:[0-9]*\) .*/\1/p")"; [ -n "$xwayland_display" ]' ||
+  wait_until 60 eval 'xwayland_display="$(kwin_x11_display "$kwin")"; [ -n "$xwayland_display" ]' ||
     skip "KWin starts no XWayland here: $(tail -n 5 "$1")"
   wait_until 20 test -S "/tmp/.X11-unix/X${xwayland_display#:}" || skip "KWin's XWayland does not listen"
+}
+
+# The X display KWin serves: KWin 5 starts XWayland at once on it ("Xwayland :1 ..."), KWin 6
+# listens on its socket itself and starts XWayland when the first X client comes.
+kwin_x11_display() { # KWin's process id
+  local started sockets
+  started="$(ps -o args= --ppid "$1" | sed -n 's/^[^ ]*Xwayland \(:[0-9]*\) .*/\1/p')"
+  [ -n "$started" ] && { echo "$started"; return; }
+  sockets="$(find "/proc/$1/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n')"
+  awk -v sockets="$sockets" 'BEGIN { split(sockets, list, "\n"); for (i in list) kwin[list[i]] = 1 }
+       kwin[$7] && $8 ~ /^@?\/tmp\/\.X11-unix\/X[0-9]+$/ { sub(/.*X/, ":", $8); print $8; exit }' /proc/net/unix
 }
 
 # What KWin knows of its windows, from a KWin script: a line "CAPTION|X|Y|WIDTH|HEIGHT|STACKING"
