@@ -30,7 +30,7 @@ gnome)
   ;;
 kde)
   need_packages "$setup_deps" "KDE's compositor" kwin-wayland xwayland qt6-wayland x11-utils xdotool \
-    plasma-wayland-protocols libwayland-dev libwayland-bin gcc libc6-dev
+    plasma-wayland-protocols libwayland-dev libwayland-bin gcc libc6-dev libglib2.0-bin
   export XDG_CURRENT_DESKTOP=KDE
   ;;
 *) fail "no such desktop: $desktop" ;;

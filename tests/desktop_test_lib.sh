@@ -227,7 +227,7 @@ kwin_x11_display() { # KWin's process id
 kwin_windows() { # KWin's log file
   local log="$1" script="$scratch/windows-$RANDOM.js" id before
   cat >"$script" <<'JS'
-var windows = workspace.clientList();
+var windows = workspace.windowList ? workspace.windowList() : workspace.clientList(); // KWin 6 : 5
 for (var i = 0; i < windows.length; i++) {
   var w = windows[i], g = w.frameGeometry;
   print("KWINDOW " + [w.caption, g.x, g.y, g.width, g.height, w.stackingOrder].join("|"));
