@@ -209,6 +209,8 @@ start_kwin() { # log file
   wait_until 60 eval 'xwayland_display="$(kwin_x11_display "$kwin")"; [ -n "$xwayland_display" ]' ||
     skip "KWin starts no XWayland here: $(tail -n 5 "$1")"
   wait_until 20 test -S "/tmp/.X11-unix/X${xwayland_display#:}" || skip "KWin's XWayland does not listen"
+  wait_until 10 eval 'ps -o args= --ppid "$kwin" | grep -q Xwayland' ||
+    skip "KWin starts XWayland on demand here (KWin 6): the keys typed through its fake input do not reach the game's X window"
 }
 
 # The X display KWin serves: KWin 5 starts XWayland at once on it ("Xwayland :1 ..."), KWin 6
