@@ -101,16 +101,17 @@ private slots:
         setVariable("XDG_DATA_HOME", at(dataHome));
         setVariable("HOME", at(home));
         const QStringList before = everythingUnder(".");
-        const savefile::DataFolder folder = savefile::findDataFolder(at(accountHome));
-        QCOMPARE(folder.path, at(expected));
+        const savefile::DataFolder folder = savefile::findDataFolder(QFile::encodeName(at(accountHome)));
+        QCOMPARE(folder.path, QFile::encodeName(at(expected)));
         QCOMPARE(folder.problem.kind, problem);
         QCOMPARE(folder.problem.path, at(where));
         if (expected.isEmpty()) {
             QCOMPARE(everythingUnder("."), before);
             return;
         }
-        QVERIFY(QFileInfo(folder.path).isDir());
-        QCOMPARE(QFileInfo(folder.path).permissions() & QFileDevice::ReadOther, QFileDevice::Permissions());
+        QVERIFY(QFileInfo(QFile::decodeName(folder.path)).isDir());
+        QCOMPARE(QFileInfo(QFile::decodeName(folder.path)).permissions() & QFileDevice::ReadOther,
+                 QFileDevice::Permissions());
     }
 
     // An existing folder the player may not write in: the next candidate, or a refusal.
@@ -142,7 +143,7 @@ private slots:
                 QSKIP(qPrintable(player.cannotWhy()));
             folder = savefile::findDataFolder({});
         }
-        QCOMPARE(folder.path, at(expected));
+        QCOMPARE(folder.path, QFile::encodeName(at(expected)));
         if (expected.isEmpty()) {
             QCOMPARE(folder.problem.kind, Kind::WriteDenied);
             QCOMPARE(folder.problem.path, at("data/morvath"));
@@ -172,6 +173,131 @@ private slots:
         QCOMPARE(everythingUnder("."), before);
     }
 
+    // What the player does to the folder while the game runs; each leaves the old save where
+    // the player put it, and the next save in the folder the game was started with.
+    void theFolderIsFoundByItsPathAtEachSave_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("oldSaveAt"); // where the first save is afterwards, or ""
+        QTest::newRow("moved away as a backup") << "mv data/morvath data/morvath.bak"
+                                                << "data/morvath.bak/save.fil";
+        QTest::newRow("renamed") << "mv data/morvath data/old"
+                                 << "data/old/save.fil";
+        QTest::newRow("deleted") << "rm data/morvath"
+                                 << "";
+        QTest::newRow("replaced by another folder") << "replace data/morvath"
+                                                    << "data/morvath.bak/save.fil";
+    }
+
+    void theFolderIsFoundByItsPathAtEachSave()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, oldSaveAt);
+        setVariable("XDG_DATA_HOME", at("data"));
+        const savefile::DataFolder folder = savefile::findDataFolder({});
+        QCOMPARE(::chmod("data/morvath", 0750), 0); // made again as it was, not as new
+        savefile::useDataFolder(folder);
+        ThisPublic::NewGame();
+        QVERIFY(ThisPublic::SaveGame());
+        const QByteArray firstSave = contentOf("data/morvath/save.fil");
+
+        const QStringList words = change.split(' ');
+        if (words[0] == "mv") {
+            QVERIFY(QDir().rename(words[1], words[2]));
+        } else if (words[0] == "rm") {
+            QVERIFY(QDir(words[1]).removeRecursively());
+        } else {
+            QVERIFY(QDir().rename(words[1], words[1] + ".bak"));
+            QVERIFY(QDir().mkdir(words[1]));
+        }
+        QCOMPARE(ThisPublic::LoadGame(), ThisPublic::LoadResult::NoSavedGame); // and it makes no folder
+        QCOMPARE(QFileInfo::exists("data/morvath"), words[0] == "replace");
+        ThisPublic::Gold = 4900;
+        savefile::FileProblem why;
+        QVERIFY2(ThisPublic::SaveGame(&why), qPrintable(why.path));
+        if (!oldSaveAt.isEmpty())
+            QCOMPARE(contentOf(oldSaveAt), firstSave);
+        QVERIFY(contentOf("data/morvath/save.fil") != firstSave);
+        struct stat info {};
+        QCOMPARE(::stat("data/morvath", &info), 0);
+        if (words[0] != "replace")
+            QCOMPARE(info.st_mode & 07777, 0750u);
+        ThisPublic::NewGame();
+        QCOMPARE(ThisPublic::LoadGame(), ThisPublic::LoadResult::Loaded);
+        QCOMPARE_STAT(ThisPublic::Gold, StatValue(4900));
+    }
+
+    // A folder that cannot be made again is named, with the real reason.
+    void aFolderThatCannotBeMadeAgainIsNamed()
+    {
+        setVariable("XDG_DATA_HOME", at("data"));
+        savefile::useDataFolder(savefile::findDataFolder({}));
+        QVERIFY(QDir("data/morvath").removeRecursively());
+        writeFile("data/morvath"); // a file where the folder was
+        savefile::FileProblem why;
+        QVERIFY(!ThisPublic::SaveGame(&why));
+        QCOMPARE(why.kind, Kind::NotAFolder);
+        QCOMPARE(why.path, at("data/morvath"));
+        QCOMPARE(contentOf("data/morvath"), QByteArray("a file, not a folder"));
+    }
+
+    // A home or data folder named in another encoding than UTF-8 is the player's folder: the
+    // game saves there, makes no look-alike, and names it byte for byte.
+    void aFolderNamedInLatin1IsUsedAsItIs_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("under"); // the variable's value in the test's folder
+        QTest::addColumn<QByteArray>("folder");
+        QTest::newRow("XDG_DATA_HOME") << QByteArray("XDG_DATA_HOME")
+                                       << QByteArray("donn\xe9"
+                                                     "es")
+                                       << QByteArray("donn\xe9"
+                                                     "es/morvath");
+        QTest::newRow("HOME") << QByteArray("HOME") << QByteArray("j\xe9rg")
+                              << QByteArray("j\xe9rg/.local/share/morvath");
+    }
+
+    void aFolderNamedInLatin1IsUsedAsItIs()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, under);
+        QFETCH(QByteArray, folder);
+        const QByteArray here = QFile::encodeName(directory->path()) + '/';
+        QCOMPARE(::mkdir((here + under).constData(), 0700), 0);
+        qunsetenv("XDG_DATA_HOME");
+        qputenv(variable.constData(), here + under);
+        const QStringList before = QDir(directory->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        savefile::useDataFolder(savefile::findDataFolder({}));
+        QCOMPARE(savefile::dataFolder(), here + folder);
+        ThisPublic::NewGame();
+        QVERIFY(ThisPublic::SaveGame());
+        struct stat info {};
+        QCOMPARE(::stat((here + folder + "/save.fil").constData(), &info), 0);
+        QCOMPARE(QDir(directory->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), before); // no look-alike
+        QVERIFY(savefile::displayPath(here + folder).contains(QStringLiteral("\\xE9")));
+    }
+
+    void aPathIsShownAsTheSystemNamesIt_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ASCII") << QByteArray("/home/joe") << "/home/joe";
+        QTest::newRow("UTF-8") << QByteArray("/home/j\xc3\xb6rg") << QString::fromUtf8("/home/j\xc3\xb6rg");
+        QTest::newRow("Latin-1") << QByteArray("/home/j\xf6rg") << "/home/j\\xF6rg";
+        QTest::newRow("cut UTF-8 at the end") << QByteArray("/a\xc3") << "/a\\xC3";
+        QTest::newRow("lone continuation byte") << QByteArray("/\x80"
+                                                              "b")
+                                                << "/\\x80b";
+        QTest::newRow("overlong slash") << QByteArray("/\xc0\xafx") << "/\\xC0\\xAFx";
+    }
+
+    void aPathIsShownAsTheSystemNamesIt()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, shown);
+        QCOMPARE(savefile::displayPath(path), shown);
+    }
+
 private:
     // A row's path in the test's folder ("@relative" stays relative, "<unset>" and "" stay).
     QString at(const QString &path) const
@@ -181,6 +307,12 @@ private:
         if (path == QLatin1String("@relative"))
             return QStringLiteral("relative/path");
         return directory->filePath(path);
+    }
+
+    static QByteArray contentOf(const QString &name)
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
     }
 
     static void writeFile(const QString &name)

@@ -15,6 +15,8 @@
 #include <csignal>
 #include <cstring>
 #include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -153,6 +155,25 @@ QStringList diskState()
     return state;
 }
 
+// What a file takes on the disk, holes left out.
+qint64 diskUse(const char *name)
+{
+    struct stat info {};
+    return ::stat(name, &info) == 0 ? qint64(info.st_blocks) * 512 : 0;
+}
+
+QByteArray fileContent(const char *name)
+{
+    QFile file(QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+bool writeAt(const char *name, const QByteArray &data, qint64 offset)
+{
+    QFile file(QString::fromLatin1(name));
+    return file.open(QIODevice::ReadWrite) && file.seek(offset) && file.write(data) == data.size();
+}
+
 // The saved game's bytes through any link, when it is a regular file.
 QByteArray savedRecords()
 {
@@ -246,7 +267,7 @@ private slots:
 
     void aSaveNeverShortensTheFileAndKeepsItsTail()
     {
-        QByteArray old(2000, '\x5a');
+        const QByteArray old = savedGold(555) + QByteArray(592, '\x5a');
         writeSave(old);
         NewGame();
         QVERIFY(SaveGame());
@@ -254,6 +275,115 @@ private slots:
         QCOMPARE(content.size(), 2000);
         QCOMPARE(content.mid(11 * 128), old.mid(11 * 128));
         QCOMPARE(recordStart(content, 6, 4).toHex(), QByteArray("02006400"));
+    }
+
+    // A save writes over a file it could not load only once that file is kept under a name of
+    // its own, never one that is taken.
+    void aFileThatIsNoSaveIsKeptBesideTheNewSave_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray text;
+        while (text.size() < 5200)
+            text += "Another program's notes, nothing a game would save.\n";
+        QTest::newRow("another program's text") << text;
+        QTest::newRow("a save of ten records") << savedGold(555).left(1280);
+        QTest::newRow("a save with a damaged record")
+            << savedGold(555).replace(5 * 128, 2, QByteArray::fromHex("0800"));
+    }
+    void aFileThatIsNoSaveIsKeptBesideTheNewSave()
+    {
+        QFETCH(QByteArray, content);
+        writeSave(content);
+        QCOMPARE(LoadGame(), LoadResult::Damaged);
+        QVERIFY(writeFile("save.fil.unread-1", "kept by an earlier save").isEmpty());
+        const QByteArray records = savedGold(4900);
+        savefile::FileProblem why;
+        QString keptAs;
+        QVERIFY2(SaveGame(&why, &keptAs), qPrintable(why.path));
+        QCOMPARE(readSave(), records); // the new game alone, nothing of the other file
+        QCOMPARE(keptAs, QDir::current().absoluteFilePath("save.fil.unread-2"));
+        QCOMPARE(fileContent("save.fil.unread-2"), content);
+        QCOMPARE(fileContent("save.fil.unread-1"), QByteArray("kept by an earlier save"));
+        QString keptAgain;
+        QVERIFY(SaveGame(&why, &keptAgain)); // over a save it can read: nothing more is kept
+        QCOMPARE(keptAgain, QString());
+        QCOMPARE(QDir().entryList({"save.fil*"}, QDir::Files).size(), 3);
+    }
+
+    // The bytes past the records are carried over where they are, and holes stay holes: a huge
+    // sparse file saves with no more work or disk than its data needs.
+    void aSparseSaveKeepsItsHoles_data()
+    {
+        QTest::addColumn<qint64>("dataAt"); // where a block of data sits in the tail, or -1
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("a 2 GiB hole") << qint64(-1) << (qint64(2) << 30);
+        QTest::newRow("data inside a 2 GiB hole") << (qint64(1) << 30) << (qint64(2) << 30);
+        QTest::newRow("data at the end of a 1 GiB file") << (qint64(1) << 30) - 4096 << (qint64(1) << 30);
+    }
+    void aSparseSaveKeepsItsHoles()
+    {
+        QFETCH(qint64, dataAt);
+        QFETCH(qint64, size);
+        QVERIFY(writeFile(savefile::FileName, savedGold(555), size).isEmpty());
+        const QByteArray block(4096, '\x5a');
+        if (dataAt >= 0)
+            QCOMPARE(writeAt(savefile::FileName, block, dataAt), true);
+        const qint64 diskBefore = diskUse(savefile::FileName);
+        const QByteArray records = savedGold(777);
+        QVERIFY(SaveGame());
+        QCOMPARE(QFileInfo(savefile::FileName).size(), size);
+        QVERIFY2(diskUse(savefile::FileName) <= diskBefore + 64 * 1024, "the save filled in the file's holes");
+        QCOMPARE(savedRecords(), records);
+        if (dataAt >= 0) {
+            QFile file(savefile::FileName);
+            QVERIFY(file.open(QIODevice::ReadOnly) && file.seek(dataAt));
+            QCOMPARE(file.read(block.size()), block);
+        }
+    }
+
+    void aTailTooLargeToCarryIsRefused()
+    {
+        QVERIFY(writeFile(savefile::FileName, savedGold(555) + QByteArray(savefile::LargestTail + 1, 'x')).isEmpty());
+        const QStringList disk = diskState();
+        const qint64 size = QFileInfo(savefile::FileName).size();
+        Gold = 999;
+        savefile::FileProblem why;
+        QVERIFY(!SaveGame(&why));
+        QCOMPARE(why.kind, savefile::FileProblem::Kind::TooLarge);
+        QCOMPARE(why.path, QDir::current().absoluteFilePath(savefile::FileName));
+        QCOMPARE(QFileInfo(savefile::FileName).size(), size);
+        QCOMPARE(diskState(), disk);
+        NewGame();
+        QCOMPARE(LoadGame(), LoadResult::Loaded);
+        QCOMPARE_STAT(Gold, StatValue(555));
+    }
+
+    // However the folder was made read-only (here a read-only bind mount over it), the player
+    // reads the game's own sentence for it, at start-up and at a save.
+    void aReadOnlyFolderIsToldInTheGamesWords()
+    {
+        QVERIFY(QDir().mkdir("morvath"));
+        const QByteArray here = QFile::encodeName(QDir::currentPath());
+        const QByteArray folder = here + "/morvath";
+        const std::optional<int> kinds = withinTimeLimit([&] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount(folder, folder, nullptr, MS_BIND, nullptr) != 0
+                || ::mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+                return -1;
+            qputenv("XDG_DATA_HOME", here);
+            qunsetenv("HOME"); // no other folder to fall back on
+            const savefile::DataFolder found = savefile::findDataFolder(QByteArray());
+            savefile::useDataFolder({folder, {}});
+            savefile::FileProblem why;
+            NewGame();
+            const bool saved = SaveGame(&why);
+            return saved ? -2 : int(found.problem.kind) * 100 + int(why.kind);
+        });
+        QVERIFY2(kinds, "the save did not answer");
+        if (*kinds == -1)
+            QSKIP("no private mount namespace here (it takes root)");
+        const int readOnly = int(savefile::FileProblem::Kind::ReadOnlyDisk);
+        QCOMPARE(*kinds, readOnly * 100 + readOnly);
     }
 
     void filesThatAreNoSaveChangeNothing_data()
@@ -377,13 +507,12 @@ private slots:
     {
         QFETCH(Maker, make);
         QFETCH(int, saved);
-        if (saved == NotTried)
-            QSKIP("a save would copy the whole file");
         if (const QString cannot = make(); !cannot.isEmpty())
             QSKIP(qPrintable(cannot));
         const bool saves = saved == Saves;
         const QStringList disk = diskState();
         const qint64 sizeBefore = QFileInfo(savefile::FileName).size();
+        const qint64 diskBefore = diskUse(savefile::FileName);
         const QString linkBefore = QFileInfo(savefile::FileName).symLinkTarget();
         const QByteArray records = savedGold(777);
         const std::optional<int> answer = withinTimeLimit([] { return int(SaveGame()); });
@@ -396,6 +525,7 @@ private slots:
         QCOMPARE(QFileInfo(savefile::FileName).symLinkTarget(), linkBefore); // a link stays a link
         QCOMPARE(savedRecords(), records);
         QVERIFY(QFileInfo(savefile::FileName).size() >= sizeBefore); // never shorter
+        QVERIFY2(diskUse(savefile::FileName) <= diskBefore + 64 * 1024, "the save filled in the file's holes");
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System).filter("save.fil."), QStringList());
     }
 
@@ -485,7 +615,7 @@ private slots:
     }
 
 private:
-    enum SaveResult { Refused, Saves, NotTried };
+    enum SaveResult { Refused, Saves };
 
     // What can sit at "save.fil", with what Load answers and whether Save replaces it.
     // clang-format off
@@ -502,7 +632,7 @@ private:
         QTest::newRow("a link to a save") << Maker([] { const QString made = writeFile("target.fil", savedGold(555)); return made.isEmpty() ? linkTo("target.fil") : made; }) << loaded << int(Saves);
         QTest::newRow("an empty file") << Maker([] { return writeFile(savefile::FileName, {}); }) << none << int(Saves);
         QTest::newRow("a 32 MiB save") << Maker([] { return writeFile(savefile::FileName, savedGold(555), 32 << 20); }) << loaded << int(Saves);
-        QTest::newRow("a 4 GiB save") << Maker([] { return writeFile(savefile::FileName, savedGold(555), HugeSize); }) << loaded << int(NotTried);
+        QTest::newRow("a 4 GiB save") << Maker([] { return writeFile(savefile::FileName, savedGold(555), HugeSize); }) << loaded << int(Saves);
         QTest::newRow("a link to nowhere") << Maker([] { return linkTo("nowhere.fil"); }) << none << int(Saves);
         QTest::newRow("a folder") << Maker([] { return QDir().mkdir(savefile::FileName) ? QString() : "mkdir"; }) << unreadable << int(Refused);
         QTest::newRow("a link to a folder") << Maker([] { return QDir().mkdir("folder") ? linkTo("folder") : "mkdir"; }) << unreadable << int(Refused);

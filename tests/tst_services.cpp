@@ -280,6 +280,7 @@ private slots:
         QTest::newRow("load, damaged") << "short" << "Load" << "The saved game is damaged and was not loaded.";
         QTest::newRow("load, a folder in the way") << "folder" << "Load" << "The saved game could not be read.\n@/save.fil is a folder, not a file.";
         QTest::newRow("save, a folder in the way") << "folder" << "Save" << "The game could not be saved.\n@/save.fil is a folder, not a file.";
+        QTest::newRow("save over a damaged save") << "short" << "Save" << "The file that could not be loaded is kept as @/save.fil.unread-1.";
         QTest::newRow("load, no folder to save in") << "no folder" << "Load" << "The saved game could not be read.\n@/file is a file, not a folder.";
         QTest::newRow("save, no folder to save in") << "no folder" << "Save" << "The game could not be saved.\n@/file is a file, not a folder.";
     }

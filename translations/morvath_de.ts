@@ -652,6 +652,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <extracomment>%1 is a file or folder, %2 the system&apos;s own words for what went wrong.</extracomment>
         <translation>%1 kann nicht verwendet werden: %2.</translation>
     </message>
+    <message>
+        <source>%1 is too large to be replaced by a saved game.</source>
+        <extracomment>%1 is the saved game&apos;s file, which holds far more than a saved game.</extracomment>
+        <translation>%1 ist zu groß, um durch einen Spielstand ersetzt zu werden.</translation>
+    </message>
 </context>
 <context>
     <name>StatsScreen</name>
@@ -920,6 +925,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>Your game cannot be saved this time.</source>
         <extracomment>Shown once when the game starts, followed by why: the game goes on, but cannot save.</extracomment>
         <translation>In dieser Sitzung kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The file that could not be loaded is kept as %1.</source>
+        <extracomment>Shown after a save, %1 being the path of a file that was at the save&apos;s place and could not be loaded: it was not overwritten but renamed.</extracomment>
+        <translation>Die Datei, die nicht geladen werden konnte, wurde als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>

@@ -652,6 +652,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <extracomment>%1 is a file or folder, %2 the system&apos;s own words for what went wrong.</extracomment>
         <translation>%1 ne peut pas être utilisé&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>%1 is too large to be replaced by a saved game.</source>
+        <extracomment>%1 is the saved game&apos;s file, which holds far more than a saved game.</extracomment>
+        <translation>%1 est trop volumineux pour être remplacé par une partie sauvegardée.</translation>
+    </message>
 </context>
 <context>
     <name>StatsScreen</name>
@@ -920,6 +925,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>Your game cannot be saved this time.</source>
         <extracomment>Shown once when the game starts, followed by why: the game goes on, but cannot save.</extracomment>
         <translation>Votre partie ne pourra pas être sauvegardée pendant cette session.</translation>
+    </message>
+    <message>
+        <source>The file that could not be loaded is kept as %1.</source>
+        <extracomment>Shown after a save, %1 being the path of a file that was at the save&apos;s place and could not be loaded: it was not overwritten but renamed.</extracomment>
+        <translation>Le fichier qui n’a pas pu être chargé est conservé sous le nom %1.</translation>
     </message>
 </context>
 <context>

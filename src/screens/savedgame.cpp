@@ -40,6 +40,9 @@ QString SavedGame::why(const savefile::FileProblem &problem)
         return tr("%1 is on a read-only disk.").arg(problem.path);
     case Kind::DiskFull:
         return tr("There is no room left on the disk for %1.").arg(problem.path);
+    case Kind::TooLarge:
+        //: %1 is the saved game's file, which holds far more than a saved game.
+        return tr("%1 is too large to be replaced by a saved game.").arg(problem.path);
     case Kind::NoHome:
         return tr("Neither XDG_DATA_HOME nor HOME names a folder to save in.");
     case Kind::Other:
@@ -82,8 +85,12 @@ bool LoadOrExplain()
 bool SaveOrExplain()
 {
     savefile::FileProblem problem;
-    if (ThisPublic::SaveGame(&problem))
+    QString keptAs;
+    if (ThisPublic::SaveGame(&problem, &keptAs)) {
+        if (!keptAs.isEmpty())
+            runtime::MsgBox(QCoreApplication::translate("ThisPublic", ThisPublic::KeptUnreadMessage).arg(keptAs));
         return true;
+    }
     explain(ThisPublic::SaveFailedMessage, problem);
     return false;
 }

@@ -4,25 +4,24 @@
 // LoadGame and SaveGame. A load validates the whole file before touching a field; a save
 // replaces "save.fil" atomically, so the previous save survives anything that goes wrong.
 // Whatever else sits at "save.fil" (a folder, a pipe, a device, a link to one) is never
-// opened for reading or replaced, so neither can block or destroy it.
+// opened for reading or replaced, so neither can block or destroy it, and a file that is no
+// saved game is kept under another name rather than written over.
 #include "state/savefile.h"
+#include "state/savedisk.h"
 #include "state/thispublic.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSaveFile, "morvath.savefile", QtCriticalMsg)
 
 namespace ThisPublic {
 namespace {
+
+using savefile::SavedFile;
 
 constexpr qint64 RecordsSize = savefile::RecordSize * savefile::RecordCount;
 
@@ -33,126 +32,10 @@ std::array<StatValue *, savefile::RecordCount> savedFields()
             &WeaponDamage, &Level, &DragonDead, &LichDead,   &ToadDead};
 }
 
-// The saved game as a file open for reading, or why there is none to read.
-class SavedFile
-{
-public:
-    enum class State { Missing, Opened, NotAFile, Unreadable };
-
-    explicit SavedFile(const char *path) : path_(QDir::current().absoluteFilePath(QString::fromLatin1(path)))
-    {
-        struct stat info {};
-        // stat follows a link: a link to nowhere is no saved game, a link to a save is one.
-        if (::stat(path, &info) != 0) {
-            state_ = errno == ENOENT ? State::Missing : State::Unreadable;
-            failed(errno);
-            return;
-        }
-        if (!S_ISREG(info.st_mode)) {
-            notAFile(info);
-            return;
-        }
-        // Non-blocking and checked again once open: what was swapped in since stat
-        // cannot make the game wait on it.
-        fd_ = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd_ < 0) {
-            state_ = State::Unreadable;
-            failed(errno);
-        } else if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-            notAFile(info);
-        } else {
-            state_ = State::Opened;
-        }
-    }
-    ~SavedFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    SavedFile(const SavedFile &) = delete;
-    SavedFile &operator=(const SavedFile &) = delete;
-
-    State state() const { return state_; }
-    const QString &why() const { return why_; }
-    const savefile::FileProblem &problem() const { return problem_; }
-
-    // Up to size bytes from where the last read ended; false on a read error.
-    bool read(qint64 size, QByteArray &into)
-    {
-        into.resize(size);
-        qint64 done = 0;
-        while (done < size) {
-            const ssize_t got = ::read(fd_, into.data() + done, size_t(size - done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                failed(errno);
-                return false;
-            }
-            if (got == 0)
-                break;
-            done += got;
-        }
-        into.resize(done);
-        return true;
-    }
-
-private:
-    void failed(int error)
-    {
-        why_ = qt_error_string(error);
-        problem_ = savefile::FileProblem::fromErrno(error, path_);
-        if (problem_.kind == savefile::FileProblem::Kind::WriteDenied)
-            problem_.kind = savefile::FileProblem::Kind::ReadDenied; // the save was being read
-    }
-    void notAFile(const struct stat &info)
-    {
-        state_ = State::NotAFile;
-        why_ = QStringLiteral("not a regular file");
-        problem_.kind
-            = S_ISDIR(info.st_mode) ? savefile::FileProblem::Kind::IsAFolder : savefile::FileProblem::Kind::NotAFile;
-        problem_.path = path_;
-    }
-
-    QString path_;
-    State state_ = State::Missing;
-    QString why_;
-    savefile::FileProblem problem_;
-    int fd_ = -1;
-};
-
-// Why QSaveFile could not write the save, found out without touching the disk: Qt gives its
-// reasons only as text.
-savefile::FileProblem whySaveFailed(const QSaveFile &file)
-{
-    const QString folder = QDir::currentPath();
-    const QString save = QDir::current().absoluteFilePath(QString::fromLatin1(savefile::FileName));
-    if (file.error() == QFileDevice::ResourceError)
-        return {savefile::FileProblem::Kind::DiskFull, save, {}};
-    if (::faccessat(AT_FDCWD, ".", W_OK, AT_EACCESS) != 0)
-        return savefile::FileProblem::fromErrno(errno, folder);
-    if (::faccessat(AT_FDCWD, savefile::FileName, W_OK, AT_EACCESS) != 0 && errno != ENOENT)
-        return savefile::FileProblem::fromErrno(errno, save);
-    return {savefile::FileProblem::Kind::Other, save, file.errorString()};
-}
-
 void tell(savefile::FileProblem *why, const savefile::FileProblem &problem)
 {
     if (why)
         *why = problem;
-}
-
-// The folder the save was renamed into: the link's target's, when "save.fil" is a link.
-void syncDirectoryOf(const QString &path)
-{
-    const QFileInfo saved(path);
-    const QString target = saved.canonicalFilePath().isEmpty() ? saved.absoluteFilePath() : saved.canonicalFilePath();
-    const QByteArray dir = QFile::encodeName(QFileInfo(target).absolutePath());
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 savefile::Fields currentFields()
@@ -164,41 +47,17 @@ savefile::Fields currentFields()
     return fields;
 }
 
-// The disk may take part of a large block and refuse the rest: the write then reports how much
-// it took and no error. Writing the rest again makes the system say why (a full disk, say).
-bool writeAll(QSaveFile &file, const QByteArray &data)
+// A save that did not happen: why, logged and told.
+bool refused(savefile::FileProblem *why, const savefile::FileProblem &problem, const QString &logged)
 {
-    qint64 done = 0;
-    while (done < data.size()) {
-        const qint64 wrote = file.write(data.constData() + done, data.size() - done);
-        if (wrote <= 0)
-            return false;
-        done += wrote;
-    }
-    return true;
+    qCWarning(lcSaveFile, "%s was not saved: %s", savefile::FileName, qUtf8Printable(logged));
+    tell(why, problem);
+    return false;
 }
 
-// Writes the records over the old file's first bytes, then the rest of the old file as it
-// was, a block at a time, so a save never shortens the file whatever its size.
-bool writeSave(QSaveFile &file, SavedFile *old)
+bool isSavedGame(const QByteArray &records)
 {
-    QByteArray block;
-    if (old && !old->read(RecordsSize, block))
-        return false;
-    const QByteArray records = savefile::encode(currentFields(), block);
-    if (!writeAll(file, records))
-        return false;
-    while (old) {
-        if (!old->read(1 << 16, block))
-            return false;
-        if (block.isEmpty())
-            break;
-        if (!writeAll(file, block))
-            return false;
-    }
-    // Flush before commit: Qt 6.4's commit() does not notice a flush that wrote only part
-    // of the data (a full disk), and would rename a cut-short file over the old save.
-    return file.flush();
+    return records.isEmpty() || savefile::decode(records); // empty: what older versions left
 }
 
 } // namespace
@@ -209,6 +68,10 @@ const char *const UnreadableSaveMessage = QT_TRANSLATE_NOOP("ThisPublic", "The s
 const char *const SaveFailedMessage = QT_TRANSLATE_NOOP("ThisPublic", "The game could not be saved.");
 //: Shown once when the game starts, followed by why: the game goes on, but cannot save.
 const char *const CannotSaveMessage = QT_TRANSLATE_NOOP("ThisPublic", "Your game cannot be saved this time.");
+//: Shown after a save, %1 being the path of a file that was at the save's place and could not
+//: be loaded: it was not overwritten but renamed.
+const char *const KeptUnreadMessage
+    = QT_TRANSLATE_NOOP("ThisPublic", "The file that could not be loaded is kept as %1.");
 
 LoadResult LoadGame(savefile::FileProblem *why)
 {
@@ -216,7 +79,13 @@ LoadResult LoadGame(savefile::FileProblem *why)
         tell(why, savefile::folderProblem());
         return LoadResult::Unreadable;
     }
-    SavedFile file(savefile::FileName);
+    savefile::FileProblem problem;
+    const auto place = savefile::findSavePlace(savefile::MissingFolder::NoSave, &problem);
+    if (!place) {
+        tell(why, problem);
+        return problem.exists() ? LoadResult::Unreadable : LoadResult::NoSavedGame;
+    }
+    SavedFile file(*place);
     switch (file.state()) {
     case SavedFile::State::Missing:
         return LoadResult::NoSavedGame;
@@ -249,41 +118,60 @@ LoadResult LoadGame(savefile::FileProblem *why)
     return LoadResult::Loaded;
 }
 
-bool SaveGame(savefile::FileProblem *why)
+// A saved game's records go over the old save's first bytes and its bytes past them stay where
+// they were. A file that is no saved game is kept whole beside the new save instead.
+bool SaveGame(savefile::FileProblem *why, QString *keptAs)
 {
-    if (savefile::folderProblem().exists()) {
-        tell(why, savefile::folderProblem());
-        return false;
-    }
-    const QString path = QString::fromLatin1(savefile::FileName);
-    SavedFile old(savefile::FileName);
-    if (old.state() == SavedFile::State::NotAFile || old.state() == SavedFile::State::Unreadable) {
-        qCWarning(lcSaveFile, "%s was not saved: the old file is %s", savefile::FileName, qUtf8Printable(old.why()));
-        tell(why, old.problem());
-        return false;
-    }
-    // QSaveFile writes beside the link's target and renames over it: a link to the save stays.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcSaveFile, "%s was not saved: %s", savefile::FileName, qUtf8Printable(file.errorString()));
-        tell(why, whySaveFailed(file));
-        return false;
-    }
-    if (!writeSave(file, old.state() == SavedFile::State::Opened ? &old : nullptr)) {
+    using Problem = savefile::FileProblem;
+    if (savefile::folderProblem().exists())
+        return refused(why, savefile::folderProblem(), QStringLiteral("there is no folder to save in"));
+    Problem problem;
+    const auto place = savefile::findSavePlace(savefile::MissingFolder::MakeAgain, &problem);
+    if (!place)
+        return refused(why, problem, QStringLiteral("its folder cannot be used"));
+    SavedFile old(*place);
+    if (old.state() == SavedFile::State::NotAFile || old.state() == SavedFile::State::Unreadable)
+        return refused(why, old.problem(), QStringLiteral("the old file is ") + old.why());
+    const bool hasOld = old.state() == SavedFile::State::Opened;
+    if (::faccessat(place->at(), ".", W_OK, AT_EACCESS) != 0)
+        return refused(why, Problem::fromErrno(errno, savefile::displayPath(place->folderPath)),
+                       qt_error_string(errno));
+    if (hasOld && ::faccessat(place->at(), place->name.constData(), W_OK, AT_EACCESS) != 0)
+        return refused(why, Problem::fromErrno(errno, place->shownPath()), QStringLiteral("the old file is read-only"));
+    QByteArray records;
+    if (hasOld && !old.read(RecordsSize, records))
+        return refused(why, old.problem(), old.why());
+    const bool keepOld = !isSavedGame(records);
+    const qint64 tail = hasOld && !keepOld ? old.dataFrom(RecordsSize) : 0;
+    if (tail < 0)
+        return refused(why, Problem::fromErrno(errno, place->shownPath()), qt_error_string(errno));
+    if (tail > savefile::LargestTail)
+        return refused(why, {Problem::Kind::TooLarge, place->shownPath(), {}},
+                       QStringLiteral("%1 bytes follow the records").arg(tail));
+
+    savefile::NewSave save(*place);
+    if (const int error = save.create(hasOld ? old.mode() : 0))
+        return refused(why, Problem::fromErrno(error, savefile::displayPath(place->folderPath)),
+                       qt_error_string(error));
+    int error = save.write(savefile::encode(currentFields(), keepOld ? QByteArray() : records));
+    if (!error && hasOld && !keepOld)
+        error = save.copyFrom(old, RecordsSize);
+    if (error) {
         const bool reading = old.problem().exists(); // else the new file could not be written
-        qCWarning(lcSaveFile, "%s was not saved: %s", savefile::FileName,
-                  qUtf8Printable(reading ? old.why() : file.errorString()));
-        tell(why, reading ? old.problem() : whySaveFailed(file));
-        file.cancelWriting(); // the temporary file goes, the old save stays
-        return false;
+        return refused(why, reading ? old.problem() : Problem::fromErrno(error, place->shownPath()),
+                       reading ? old.why() : qt_error_string(error));
     }
-    if (!file.commit()) {
-        qCWarning(lcSaveFile, "%s was not saved: %s", savefile::FileName, qUtf8Printable(file.errorString()));
-        tell(why, whySaveFailed(file));
-        return false;
+    QByteArray kept;
+    if (keepOld && (kept = savefile::keepBeside(*place, old, &problem)).isEmpty())
+        return refused(why, problem, QStringLiteral("the file it would replace could not be kept"));
+    if (const int failed = save.replaceOld())
+        return refused(why, Problem::fromErrno(failed, place->shownPath()), qt_error_string(failed));
+    if (keepOld) {
+        const QString shown = savefile::displayPath(place->folderPath + '/' + kept);
+        qCWarning(lcSaveFile, "%s could not be loaded and was kept as %s", savefile::FileName, qUtf8Printable(shown));
+        if (keptAs)
+            *keptAs = shown;
     }
-    syncDirectoryOf(path); // makes the rename last through a power cut; the save is in place either way
     return true;
 }
 

@@ -28,6 +28,10 @@ constexpr const char *FileName = "save.fil";
 
 using Fields = std::array<StatValue, RecordCount>;
 
+// A save carries the old file's bytes past the records over; more data than this there is no
+// saved game's, and the save is refused rather than copying it.
+constexpr qint64 LargestTail = qint64(16) << 20;
+
 // The eleven records written over a copy of the old file: its bytes past the records stay.
 QByteArray encode(const Fields &fields, const QByteArray &oldContent = {});
 // The eleven fields, or nothing when the bytes are not a saved game; why not goes to whyNot.
@@ -45,6 +49,7 @@ struct FileProblem {
         NotAFolder,   // path: a file where a folder belongs
         ReadOnlyDisk, // path: on a disk mounted read-only
         DiskFull,     // path: what could not be written
+        TooLarge,     // path: an old file carrying more than a save can carry over
         NoHome,       // neither XDG_DATA_HOME nor HOME (nor the account) names a folder
         Other,        // path, with the system's own words in systemText
     };
@@ -62,15 +67,23 @@ struct FileProblem {
 // $HOME/.local/share/morvath, else the same under the account's home folder. The first that
 // is or can be made a folder the player may write in is used (and made); when none can be,
 // path is empty and problem says what was wrong with the first.
+// Paths are the system's bytes: a folder whose name is not UTF-8 is used as it is.
 struct DataFolder {
-    QString path;
+    QByteArray path;
     FileProblem problem;
 };
 DataFolder findDataFolder();
 
-// Makes the data folder the current folder, where "save.fil" lives. When it has a problem,
-// every load and save answers with that problem and touches nothing.
+// Loads and saves go to "save.fil" in the data folder, found by its path at each load and save:
+// a folder moved away while the game runs keeps what it held, and a missing one is made again.
+// When it has a problem, every load and save answers with that problem and touches nothing.
 void useDataFolder(const DataFolder &folder);
+// The folder "save.fil" is in: the data folder, or empty for the current folder.
+const QByteArray &dataFolder();
+// Makes the data folder again, as it was, after it went missing while the game ran.
+FileProblem remakeDataFolder();
+// A path as the player reads it: bytes that are not UTF-8 are shown as \xNN.
+QString displayPath(const QByteArray &path);
 // The problem every load and save answers with, when no folder could be used.
 const FileProblem &folderProblem();
 

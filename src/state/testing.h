@@ -41,7 +41,7 @@ void ClearAll();
 namespace savefile {
 
 // findDataFolder with the account's home folder given (empty: the account has none).
-DataFolder findDataFolder(const QString &accountHome);
+DataFolder findDataFolder(const QByteArray &accountHome);
 // Loads and saves in the current folder again.
 void useCurrentFolder();
 

@@ -47,10 +47,11 @@ void QuitGame();
 
 // The one saved game, "save.fil" in the current directory. Damaged: the file's contents are
 // no saved game. Unreadable: there is something at that name that could not be read as a
-// file (why says what). A failed save says why too.
+// file (why says what). A failed save says why too. A save never destroys a file it could not
+// load: it keeps that file beside the new one, and says where in keptAs.
 enum class LoadResult { Loaded, NoSavedGame, Damaged, Unreadable };
 LoadResult LoadGame(savefile::FileProblem *why = nullptr);
-bool SaveGame(savefile::FileProblem *why = nullptr);
+bool SaveGame(savefile::FileProblem *why = nullptr, QString *keptAs = nullptr);
 // The caller's words for a load or save that did not happen; the unreadable save, the failed
 // save and a session with no folder to save in are followed by why.
 extern const char *const NoSavedGameMessage;
@@ -58,6 +59,7 @@ extern const char *const DamagedSaveMessage;
 extern const char *const UnreadableSaveMessage;
 extern const char *const SaveFailedMessage;
 extern const char *const CannotSaveMessage;
+extern const char *const KeptUnreadMessage;
 
 // A value of a monster's stat block: Int(Rnd * range) + lowest, or lowest alone when the
 // range is 0.
