@@ -128,6 +128,17 @@ void clickAtMoment(QWidget *control, int moment)
     QCoreApplication::processEvents();
 }
 
+// A press and release at a place on the desktop, handed to the window now there.
+void clickAtGlobal(QWidget *window, QPoint global, int moment)
+{
+    const QPointF at = window->mapFromGlobal(global);
+    qt_handleMouseEvent(window->windowHandle(), at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, moment);
+    qt_handleMouseEvent(window->windowHandle(), at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, moment + 10);
+    QCoreApplication::processEvents();
+}
+
 const char *inputName(Input input)
 {
     static const char *const names[] = {"Enter", "Esc", "Space", "access key", "click", "double click"};
@@ -358,24 +369,28 @@ private slots:
     // Under Wayland the second click of a double click goes to whatever lies under the
     // pointer by then: the screen the first click opened. It acts there only as a click of
     // its own, after the double-click interval; on the screen it began on it acts as always.
+    // A double click is two presses in one place: its second press, on the screen the first
+    // one opened, acts on nothing and moves no focus. A click elsewhere is a deliberate one.
     void theSecondClickOfADoubleClickStaysOffTheScreenItOpened_data()
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("second"); // the control clicked, or "" for the first's place
         QTest::addColumn<int>("gap");
         QTest::addColumn<bool>("acts");
         const int interval = QApplication::doubleClickInterval();
+        QTest::newRow("Town's Store, a double click") << "Town"
+                                                      << "StoreButton"
+                                                      << "" << 80 << false;
+        QTest::newRow("Town's Inn, a slow double click") << "Town"
+                                                         << "InnButton"
+                                                         << "" << 200 << false;
         QTest::newRow("Town's Store, then the Store's Weapon 80 ms later") << "Town"
                                                                            << "StoreButton"
-                                                                           << "WeaponCheck" << 80 << false;
-        QTest::newRow("Town's Inn, then the Inn's Ok 200 ms later") << "Town"
-                                                                    << "InnButton"
-                                                                    << "OkButton" << 200 << false;
-        QTest::newRow("Town's Store, then the Store's Weapon as the interval ends")
-            << "Town"
-            << "StoreButton"
-            << "WeaponCheck" << interval << true;
+                                                                           << "WeaponCheck" << 80 << true;
+        QTest::newRow("Town's Store, in place as the interval ends") << "Town"
+                                                                     << "StoreButton"
+                                                                     << "" << interval << true;
         QTest::newRow("Store's Armor, then its Weapon 80 ms later") << "Store"
                                                                     << "ArmorCheck"
                                                                     << "WeaponCheck" << 80 << true;
@@ -392,12 +407,101 @@ private slots:
         runtime::Screen &shown = showScreen(screen);
         const int moment = QTest::lastMouseTimestamp + 10000;
         QTest::lastMouseTimestamp = moment + 10000; // no later click of another test's pairs with these
-        clickAtMoment(shown.findChild<QAbstractButton *>(first), moment);
+        QAbstractButton *firstControl = shown.findChild<QAbstractButton *>(first);
+        const QPoint firstPlace = firstControl->mapToGlobal(firstControl->rect().center());
+        clickAtMoment(firstControl, moment);
+        QWidget *next = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : runtime::activeScreen();
+        QVERIFY(next);
+        QWidget *focused = next->focusWidget();
+        QStringList seen;
+        for (QAbstractButton *control : next->findChildren<QAbstractButton *>())
+            QObject::connect(control, &QAbstractButton::clicked, control,
+                             [&seen, control] { seen << control->objectName(); });
+        if (second.isEmpty()) {
+            clickAtGlobal(next, firstPlace, moment + gap);
+            QCOMPARE(!seen.isEmpty() || next->focusWidget() != focused, acts);
+        } else {
+            clickAtMoment(next->findChild<QAbstractButton *>(second), moment + gap);
+            QCOMPARE(seen.contains(second), acts);
+        }
+    }
+
+    // The Story opens modal; a deliberate click on its Ok soon after, elsewhere, closes it.
+    void aQuickClickElsewhereOnANewScreenActs()
+    {
+        runtime::Screen &title = showScreen("Title");
+        const int moment = QTest::lastMouseTimestamp + 10000;
+        QTest::lastMouseTimestamp = moment + 10000;
+        bool closedByOk = false;
+        duringModal("Story", [&](runtime::Screen &story) {
+            clickAtMoment(story.findChild<QAbstractButton *>("OkButton"), moment + 300);
+            closedByOk = !story.isVisible();
+            if (!closedByOk)
+                runtime::unloadAll(); // else the test would wait for the Story for ever
+        });
+        clickAtMoment(title.findChild<QAbstractButton *>("StoryButton"), moment);
+        QVERIFY(closedByOk);
+    }
+
+    // A held key repeats. The repeats act on no screen its first press opened, and press
+    // nothing on the screen that had the key: Alt+T held on the Town trains no level.
+    void aHeldKeyActsOnlyOnce_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("then"); // the screen the first press leads to
+        QTest::newRow("Alt+T on the Town, the Temple's Train beneath")
+            << "Town" << int(Qt::Key_T) << int(Qt::AltModifier) << "Temple";
+        QTest::newRow("Alt+S on the Town, the Store beneath")
+            << "Town" << int(Qt::Key_S) << int(Qt::AltModifier) << "Store";
+        QTest::newRow("Enter on the chooser, the Town beneath") << "Where" << int(Qt::Key_Return) << 0 << "Town";
+        QTest::newRow("Alt+T on the Temple itself") << "Temple" << int(Qt::Key_T) << int(Qt::AltModifier) << "Temple";
+    }
+
+    void aHeldKeyActsOnlyOnce()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, then);
+        Experience = 100000; // enough to train many levels
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : QString(QChar(key).toLower());
+        runtime::Screen &first = showScreen(screen);
+        QVERIFY(QTest::qWaitForWindowActive(&first));
+        qt_handleKeyEvent(first.windowHandle(), QEvent::KeyPress, key, mods, text);
         runtime::Screen *next = runtime::activeScreen();
         QVERIFY(next);
+        QCOMPARE(next->objectName(), then);
+        QVERIFY(QTest::qWaitForWindowActive(next)); // where the repeats would act
+        const StatValue level = Level;
         Presses presses(*next);
-        clickAtMoment(next->findChild<QAbstractButton *>(second), moment + gap);
-        QCOMPARE(presses.seen.contains(second), acts);
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            qt_handleKeyEvent(next->windowHandle(), QEvent::KeyRelease, key, mods, text, true);
+            qt_handleKeyEvent(next->windowHandle(), QEvent::KeyPress, key, mods, text, true);
+        }
+        qt_handleKeyEvent(next->windowHandle(), QEvent::KeyRelease, key, mods, text);
+        QCOMPARE(presses.seen, QStringList());
+        QCOMPARE_STAT(Level, level);
+        qt_handleKeyEvent(next->windowHandle(), QEvent::KeyPress, key, mods, text); // pressed again: it acts
+        if (then == "Temple")
+            QVERIFY(Level.number() > level.number());
+    }
+
+    // Moving on within a screen is what holding a key is for.
+    void aHeldTabMovesOnWithinItsScreen()
+    {
+        runtime::Screen &town = showScreen("Town");
+        QVERIFY(QTest::qWaitForWindowActive(&town));
+        QWidgetList visited{QApplication::focusWidget()};
+        qt_handleKeyEvent(town.windowHandle(), QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+        visited << QApplication::focusWidget();
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            qt_handleKeyEvent(town.windowHandle(), QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t", true);
+            visited << QApplication::focusWidget();
+        }
+        QCOMPARE(QSet<QWidget *>(visited.begin(), visited.end()).size(), 4);
     }
 
     // Under GNOME on Wayland a click on the screen beside a message box hands that screen the
