@@ -443,6 +443,24 @@ private slots:
         QVERIFY(closedByOk);
     }
 
+    // Alt+F opens the File menu and Esc closes it; Enter then does what the help says it does.
+    void enterAfterAClosedMenuPressesTheScreensButton()
+    {
+        runtime::Screen &town = showScreen("Town");
+        QVERIFY(QTest::qWaitForWindowActive(&town));
+        QVERIFY(town.enterTarget());
+        const QString target = town.enterTarget()->objectName(); // it may take the player on
+        Presses presses(town);
+        QTest::keyClick(town.windowHandle(), Qt::Key_F, Qt::AltModifier);
+        QWidget *menu = QApplication::activePopupWidget();
+        QVERIFY2(menu, "Alt+F opened no menu");
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(town.windowHandle(), Qt::Key_Return);
+        QVERIFY2(!QApplication::activePopupWidget(), "Enter opened the menu again");
+        QCOMPARE(presses.seen, QStringList{target});
+    }
+
     // A held key repeats. The repeats act on no screen its first press opened, and press
     // nothing on the screen that had the key: Alt+T held on the Town trains no level.
     void aHeldKeyActsOnlyOnce_data()

@@ -108,6 +108,29 @@ protected:
     }
 };
 
+// After Alt+F and Esc the menu bar keeps the keyboard, its first title lit, and Enter would open
+// that menu again; the help promises that Enter presses the screen's button. So Enter there
+// hands the keyboard back to the screen, which then takes it as always.
+class EnterLeavesTheMenuBar : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *bar, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto &key = static_cast<QKeyEvent &>(*event);
+        if (!isEnterKey(key) || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+        QCoreApplication::sendEvent(static_cast<QWidget *>(bar)->window(), &key);
+        return true;
+    }
+};
+
 // Screens present themselves as dialogs, so a screen reader reads their text when they open
 // (a plain window is read by its title only), and option groups and frames as groupings.
 QAccessibleInterface *screenRoles(const QString &, QObject *object)
@@ -276,6 +299,7 @@ QMenu *Screen::menu(const char *name, const QString &caption)
         menuBar_ = new QMenuBar(this);
         menuBar_->setObjectName(QStringLiteral("menuBar"));
         menuBar_->setNativeMenuBar(false);
+        menuBar_->installEventFilter(new EnterLeavesTheMenuBar(menuBar_));
     }
     QMenu *item = menuBar_->addMenu(caption);
     item->setObjectName(QString::fromLatin1(name));
