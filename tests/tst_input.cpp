@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -502,6 +503,9 @@ private slots:
         qt_handleKeyEvent(next->windowHandle(), QEvent::KeyRelease, key, mods, text);
         QCOMPARE(presses.seen, QStringList());
         QCOMPARE_STAT(Level, level);
+        QElapsedTimer released;
+        released.start();
+        QVERIFY(QTest::qWaitFor([&] { return released.elapsed() > 2; }));           // a press of its own is later
         qt_handleKeyEvent(next->windowHandle(), QEvent::KeyPress, key, mods, text); // pressed again: it acts
         if (then == "Temple")
             QVERIFY(Level.number() > level.number());

@@ -67,10 +67,11 @@ xdotool key alt+f q                    # File > Quit
 timeout 20 tail --pid="$gamepid" -f /dev/null || fail "File > Quit did not end the game"
 wait "$gamepid" || fail "the game exited with $?"
 
-# A saved game of a richer knight: weapon 8 and 5000 gold, the rest as a new game has it.
+# A saved game of a richer knight: weapon 8, 5000 gold and the experience for one level, the
+# rest as a new game has it.
 record() { printf "$(printf '\\x02\\x00\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)))"; head -c 124 /dev/zero; }
 flag() { printf '\x0b\x00\x00\x00'; head -c 124 /dev/zero; }
-{ record 10; record 20; record 10; record 0; record 10; record 5000; record 8; record 1; flag; flag; flag; } >"$scratch/save.fil"
+{ record 10; record 20; record 10; record 500; record 10; record 5000; record 8; record 1; flag; flag; flag; } >"$scratch/save.fil"
 saved() { # the 16-bit value of a record of save.fil (1 to 11)
   od -An -td2 -j $((($1 - 1) * 128 + 2)) -N 2 "$scratch/save.fil" | tr -d ' '
 }
@@ -116,6 +117,17 @@ while_busy xdotool key --delay 0 Return Return
 expect_active Town "two Enters on the Inn's Ok"
 save_at_the_temple
 [ "$(saved 6)" = "4140" ] || fail "two Enters on the Inn's Ok left $(saved 6) gold, not 4140 (one night)"
+
+# A held key acts once: Alt+T held on the Town opens the Temple, and its repeats must not press
+# the Temple's Train (the key is held for as long as a player might, well past the X server's
+# repeat delay).
+xdotool keydown alt+t
+sleep 1.5
+xdotool keyup alt+t
+expect_active Temple "Alt+T held on the Town"
+keys alt+s Temple
+keys Escape Town
+[ "$(saved 8)" = 1 ] || fail "Alt+T held on the Town trained to level $(saved 8)"
 
 while_busy xdotool key --delay 0 Return Tab Return
 expect_active Inn "Enter, Tab, Enter on the Town"

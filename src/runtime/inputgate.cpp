@@ -138,8 +138,10 @@ private:
 
     bool repeatToDrop(const QWidget &window, QKeyEvent &key)
     {
-        if (!key.isAutoRepeat()) {
-            if (key.type() != QEvent::KeyRelease)
+        if (!isRepeat(key)) {
+            if (key.type() == QEvent::KeyRelease)
+                lastRelease_ = {key.key(), key.timestamp()};
+            else
                 heldOn_.insert(key.key(), &window);
             return false;
         }
@@ -147,6 +149,15 @@ private:
             return false;
         key.accept(); // a shortcut override taken: the repeat presses no access key either
         return true;
+    }
+
+    // X repeats a held key as a release and a press at the same moment. Qt marks them so when
+    // it sees both together; on a busy desktop the press may come in later, unmarked.
+    bool isRepeat(const QKeyEvent &key) const
+    {
+        return key.isAutoRepeat()
+            || (key.type() != QEvent::KeyRelease && lastRelease_.key == key.key()
+                && lastRelease_.timestamp == key.timestamp());
     }
 
     // Whether the pointer travelled since the last press: on the press's window, away from it;
@@ -230,6 +241,10 @@ private:
     const QWidget *motionWindow_ = nullptr; // only compared: the window may be gone
     QPointF motionStart_;
     QHash<int, const QWidget *> heldOn_; // each key's window when it last went down; only compared
+    struct {
+        int key = 0;
+        ulong timestamp = 0;
+    } lastRelease_;
 };
 
 } // namespace
