@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // What translations_complete cannot see: a text on a screen that never went through the
-// translations, a monster of the bestiary without its names, a count without its plural forms,
-// a spoken line that reads an abbreviation, and an access key that a player's keyboard has no
-// key for.
+// translations, a monster of the bestiary without its names, a find in the Crypt that says more
+// than the English, a spoken line that reads an abbreviation, and an access key that a player's
+// keyboard has no key for.
 #include "support.h"
 
 #include "runtime/forms.h"
@@ -200,26 +200,27 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable("untranslated: " + missing.join(", ")));
     }
 
-    // English substitutes the count into the text as it always did; the translations choose
-    // the form by the count.
+    // The Crypt's find says the number and nothing more in every language, as the English
+    // does: the coins are looked at, not picked up, and naming them as gold the Gold line never
+    // shows would read as a fault of the translation.
     // clang-format off
-    void countsTakeTheirPluralForm_data()
+    void theCryptsFindSaysOnlyTheNumber_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("coins");
         QTest::addColumn<QString>("shown");
         QTest::newRow("English, one") << "en" << 1 << "You found 1.";
         QTest::newRow("English, 17") << "en" << 17 << "You found 17.";
-        QTest::newRow("German, one") << "de" << 1 << "Du hast 1 Goldstück gefunden.";
-        QTest::newRow("German, 17") << "de" << 17 << "Du hast 17 Goldstücke gefunden.";
-        QTest::newRow("French, one") << "fr" << 1 << "Vous avez trouvé 1 pièce d’or.";
-        QTest::newRow("French, 17") << "fr" << 17 << "Vous avez trouvé 17 pièces d’or.";
-        QTest::newRow("Spanish, one") << "es" << 1 << "Has encontrado 1 moneda de oro.";
-        QTest::newRow("Spanish, 30") << "es" << 30 << "Has encontrado 30 monedas de oro.";
+        QTest::newRow("German, one") << "de" << 1 << "Du hast 1 gefunden.";
+        QTest::newRow("German, 17") << "de" << 17 << "Du hast 17 gefunden.";
+        QTest::newRow("French, one") << "fr" << 1 << "Vous avez trouvé 1.";
+        QTest::newRow("French, 17") << "fr" << 17 << "Vous avez trouvé 17.";
+        QTest::newRow("Spanish, one") << "es" << 1 << "Has encontrado 1.";
+        QTest::newRow("Spanish, 30") << "es" << 30 << "Has encontrado 30.";
     }
     // clang-format on
 
-    void countsTakeTheirPluralForm()
+    void theCryptsFindSaysOnlyTheNumber()
     {
         QFETCH(QString, language);
         QFETCH(int, coins);

@@ -189,10 +189,10 @@ save.fil im aktuellen Ordner.</translation>
     </message>
     <message numerus="yes">
         <source>You found %n.</source>
-        <extracomment>%n gold coins the player finds and looks at (they are not picked up).</extracomment>
+        <extracomment>%n gold coins the player finds and looks at (they are not picked up, and the Gold line stays the same). Say the number and no more, as the English does: naming the coins reads as a gain.</extracomment>
         <translation>
-            <numerusform>Du hast %n Goldstück gefunden.</numerusform>
-            <numerusform>Du hast %n Goldstücke gefunden.</numerusform>
+            <numerusform>Du hast %n gefunden.</numerusform>
+            <numerusform>Du hast %n gefunden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -189,10 +189,10 @@ save.fil, en la carpeta actual.</translation>
     </message>
     <message numerus="yes">
         <source>You found %n.</source>
-        <extracomment>%n gold coins the player finds and looks at (they are not picked up).</extracomment>
+        <extracomment>%n gold coins the player finds and looks at (they are not picked up, and the Gold line stays the same). Say the number and no more, as the English does: naming the coins reads as a gain.</extracomment>
         <translation>
-            <numerusform>Has encontrado %n moneda de oro.</numerusform>
-            <numerusform>Has encontrado %n monedas de oro.</numerusform>
+            <numerusform>Has encontrado %n.</numerusform>
+            <numerusform>Has encontrado %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -189,10 +189,10 @@ sauvegardée dans save.fil, dans le dossier courant.</translation>
     </message>
     <message numerus="yes">
         <source>You found %n.</source>
-        <extracomment>%n gold coins the player finds and looks at (they are not picked up).</extracomment>
+        <extracomment>%n gold coins the player finds and looks at (they are not picked up, and the Gold line stays the same). Say the number and no more, as the English does: naming the coins reads as a gain.</extracomment>
         <translation>
-            <numerusform>Vous avez trouvé %n pièce d’or.</numerusform>
-            <numerusform>Vous avez trouvé %n pièces d’or.</numerusform>
+            <numerusform>Vous avez trouvé %n.</numerusform>
+            <numerusform>Vous avez trouvé %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

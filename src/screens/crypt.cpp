@@ -42,7 +42,8 @@ void Crypt::SearchButton_Click()
     if (SearchRoll == 1) {
         FoundAmount = Int(Rnd() * 30) + 1;
         // Looked at, not picked up.
-        //: %n gold coins the player finds and looks at (they are not picked up).
+        //: %n gold coins the player finds and looks at (they are not picked up, and the Gold line stays the
+        //: same). Say the number and no more, as the English does: naming the coins reads as a gain.
         runtime::MsgBox(tr("You found %n.", nullptr, int(FoundAmount.number())));
     } else if (SearchRoll == 2 || SearchRoll == 3) {
         fight(SetZombie);
