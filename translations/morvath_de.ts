@@ -5,8 +5,8 @@
     <name>About</name>
     <message>
         <source>About this really bad game...</source>
-        <extracomment>The credits&apos; title. The game mocks itself throughout the credits.</extracomment>
-        <translation>Über dieses wirklich schlechte Spiel&#xa0;…</translation>
+        <extracomment>The credits&apos; title. The game mocks itself throughout the credits. At most as wide as the English: the title bar holds no more (246 px of DejaVu Sans Bold 11 pt).</extracomment>
+        <translation>Über dieses miese Spiel&#xa0;…</translation>
     </message>
     <message>
         <source>Morvath Version .01</source>
@@ -43,7 +43,7 @@
     <name>CombatForm</name>
     <message>
         <source>Encounter</source>
-        <extracomment>The title of the fight screen.</extracomment>
+        <extracomment>The title of the fight screen: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Begegnung</translation>
     </message>
     <message>
@@ -147,6 +147,7 @@ save.fil im aktuellen Ordner.</translation>
     <name>Crypt</name>
     <message>
         <source>Crypt</source>
+        <extracomment>The window&apos;s title: the title bar holds about 19 letters (186 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Gruft</translation>
     </message>
     <message>
@@ -215,6 +216,7 @@ save.fil im aktuellen Ordner.</translation>
     <name>EndForm</name>
     <message>
         <source>The End</source>
+        <extracomment>The window&apos;s title: the title bar holds about 9 letters (85 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Das Ende</translation>
     </message>
     <message>
@@ -230,6 +232,7 @@ save.fil im aktuellen Ordner.</translation>
     <name>GameOver</name>
     <message>
         <source>Game Over</source>
+        <extracomment>The window&apos;s title: the title bar holds about 13 letters (127 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Spiel vorbei</translation>
     </message>
     <message>
@@ -296,6 +299,7 @@ Strg+0: wieder die ursprüngliche Größe.</translation>
     </message>
     <message>
         <source>Inn</source>
+        <extracomment>The window&apos;s title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Gasthaus</translation>
     </message>
     <message>
@@ -529,6 +533,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Mountain</name>
     <message>
         <source>Mountain</source>
+        <extracomment>The window&apos;s title: the title bar holds about 20 letters (193 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Berg</translation>
     </message>
     <message>
@@ -675,6 +680,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Store</name>
     <message>
         <source>Store</source>
+        <extracomment>The window&apos;s title: the title bar holds about 13 letters (128 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Händler</translation>
     </message>
     <message>
@@ -755,6 +761,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>StoryScreen</name>
     <message>
         <source>Story</source>
+        <extracomment>The window&apos;s title: the title bar holds about 24 letters (229 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Geschichte</translation>
     </message>
     <message>
@@ -770,6 +777,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Swamp</name>
     <message>
         <source>Swamp</source>
+        <extracomment>The window&apos;s title: the title bar holds about 24 letters (227 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Sumpf</translation>
     </message>
     <message>
@@ -827,6 +835,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Temple</name>
     <message>
         <source>Temple</source>
+        <extracomment>The window&apos;s title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Tempel</translation>
     </message>
     <message>
@@ -964,6 +973,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Town</name>
     <message>
         <source>Town</source>
+        <extracomment>The window&apos;s title: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Stadt</translation>
     </message>
     <message>
@@ -1001,10 +1011,10 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Where</name>
     <message>
         <source>Where shall you go?</source>
-        <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain.
+        <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain. At most as wide as the English: the title bar holds no more (171 px of DejaVu Sans Bold 11 pt).
 ----------
 The places&apos; group name, read by a screen reader: the same question as the title.</extracomment>
-        <translation>Wohin willst du gehen?</translation>
+        <translation>Wohin gehst du?</translation>
     </message>
     <message>
         <source>Town</source>

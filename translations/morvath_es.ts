@@ -5,8 +5,8 @@
     <name>About</name>
     <message>
         <source>About this really bad game...</source>
-        <extracomment>The credits&apos; title. The game mocks itself throughout the credits.</extracomment>
-        <translation>Acerca de este juego tan malo…</translation>
+        <extracomment>The credits&apos; title. The game mocks itself throughout the credits. At most as wide as the English: the title bar holds no more (246 px of DejaVu Sans Bold 11 pt).</extracomment>
+        <translation>Sobre este juego tan malo…</translation>
     </message>
     <message>
         <source>Morvath Version .01</source>
@@ -43,7 +43,7 @@
     <name>CombatForm</name>
     <message>
         <source>Encounter</source>
-        <extracomment>The title of the fight screen.</extracomment>
+        <extracomment>The title of the fight screen: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Encuentro</translation>
     </message>
     <message>
@@ -147,6 +147,7 @@ save.fil, en la carpeta actual.</translation>
     <name>Crypt</name>
     <message>
         <source>Crypt</source>
+        <extracomment>The window&apos;s title: the title bar holds about 19 letters (186 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Cripta</translation>
     </message>
     <message>
@@ -215,6 +216,7 @@ save.fil, en la carpeta actual.</translation>
     <name>EndForm</name>
     <message>
         <source>The End</source>
+        <extracomment>The window&apos;s title: the title bar holds about 9 letters (85 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Fin</translation>
     </message>
     <message>
@@ -230,7 +232,8 @@ save.fil, en la carpeta actual.</translation>
     <name>GameOver</name>
     <message>
         <source>Game Over</source>
-        <translation>Fin de la partida</translation>
+        <extracomment>The window&apos;s title: the title bar holds about 13 letters (127 px of DejaVu Sans Bold 11 pt).</extracomment>
+        <translation>Fin del juego</translation>
     </message>
     <message>
         <source>You have died and your quest is a failure.</source>
@@ -296,6 +299,7 @@ Ctrl+0: el tamaño original.</translation>
     </message>
     <message>
         <source>Inn</source>
+        <extracomment>The window&apos;s title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Posada</translation>
     </message>
     <message>
@@ -529,6 +533,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Mountain</name>
     <message>
         <source>Mountain</source>
+        <extracomment>The window&apos;s title: the title bar holds about 20 letters (193 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Montaña</translation>
     </message>
     <message>
@@ -675,6 +680,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Store</name>
     <message>
         <source>Store</source>
+        <extracomment>The window&apos;s title: the title bar holds about 13 letters (128 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Tienda</translation>
     </message>
     <message>
@@ -755,6 +761,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>StoryScreen</name>
     <message>
         <source>Story</source>
+        <extracomment>The window&apos;s title: the title bar holds about 24 letters (229 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Historia</translation>
     </message>
     <message>
@@ -770,6 +777,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Swamp</name>
     <message>
         <source>Swamp</source>
+        <extracomment>The window&apos;s title: the title bar holds about 24 letters (227 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Pantano</translation>
     </message>
     <message>
@@ -827,6 +835,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Temple</name>
     <message>
         <source>Temple</source>
+        <extracomment>The window&apos;s title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Templo</translation>
     </message>
     <message>
@@ -964,6 +973,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Town</name>
     <message>
         <source>Town</source>
+        <extracomment>The window&apos;s title: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Ciudad</translation>
     </message>
     <message>
@@ -1001,7 +1011,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Where</name>
     <message>
         <source>Where shall you go?</source>
-        <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain.
+        <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain. At most as wide as the English: the title bar holds no more (171 px of DejaVu Sans Bold 11 pt).
 ----------
 The places&apos; group name, read by a screen reader: the same question as the title.</extracomment>
         <translation>¿Adónde vas?</translation>

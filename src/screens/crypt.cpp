@@ -16,6 +16,7 @@ using runtime::Form;
 using state::Int;
 using state::Rnd;
 
+//: The window's title: the title bar holds about 19 letters (186 px of DejaVu Sans Bold 11 pt).
 Crypt::Crypt() : WildPlace("Crypt", tr("Crypt"), 4065, 1215, 0, 0)
 {
     //: A button: fight the Lich, the Crypt's boss.

@@ -52,6 +52,7 @@ QString toadLine()
 
 } // namespace
 
+//: The window's title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).
 Inn::Inn() : StatsScreen("Inn", tr("Inn"), 2985, 2625, 0, 0)
 {
     //: The frame with the price of a night and the Yes and No options.

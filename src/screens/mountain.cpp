@@ -15,6 +15,7 @@ using runtime::Form;
 using state::Int;
 using state::Rnd;
 
+//: The window's title: the title bar holds about 20 letters (193 px of DejaVu Sans Bold 11 pt).
 Mountain::Mountain() : WildPlace("Mountain", tr("Mountain"), 4170, 1185, 0, 0)
 {
     //: A button: dig in the Mountain's mine (a cave) for gold, at the risk of a cave-in.

@@ -16,6 +16,7 @@ using runtime::Form;
 using state::Int;
 using state::Rnd;
 
+//: The window's title: the title bar holds about 24 letters (227 px of DejaVu Sans Bold 11 pt).
 Swamp::Swamp() : WildPlace("Swamp", tr("Swamp"), 4680, 1710, 0, 0)
 {
     //: A button: fight the Giant Toad, the Swamp's boss.

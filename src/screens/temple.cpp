@@ -19,6 +19,7 @@ using runtime::moveTo;
 using state::Int;
 using state::Rnd;
 
+//: The window's title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).
 Temple::Temple() : StatsScreen("Temple", tr("Temple"), 2985, 2115, 0, 0)
 {
     //: The frame with the experience the player has and the experience the next level needs.
