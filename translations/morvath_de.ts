@@ -19,7 +19,7 @@
     <message>
         <source>This game was also made by that same person.</source>
         <extracomment>The line below &quot;the bad idea of&quot;: the one who had the idea also built the game.</extracomment>
-        <translation>Umgesetzt hat sie auch dieselbe Person.</translation>
+        <translation>Umgesetzt hat das Spiel auch dieselbe Person.</translation>
     </message>
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
@@ -119,7 +119,7 @@
 so the town lets you go home. The saved game is save.fil in the current folder.</source>
         <extracomment>--help&apos;s description of the game. Keep the line break where a line would pass 80 characters.</extracomment>
         <translation>Ein kleines Fantasy-Rollenspiel: Erschlage den Roten Drachen, den Lich und die
-Riesenkröte, damit dich die Stadt heimziehen lässt. Der Spielstand liegt in
+Riesenkröte, damit dich die Stadt heimkehren lässt. Der Spielstand liegt in
 save.fil im aktuellen Ordner.</translation>
     </message>
     <message>
@@ -177,7 +177,7 @@ save.fil im aktuellen Ordner.</translation>
     <message>
         <source>Inside the coffin was a skeleton<byte value="xd"/>who rises and attacks you.</source>
         <extracomment>The box shows two lines, broken at <byte value="xd"/>.</extracomment>
-        <translation>Im Sarg lag ein Skelett,<byte value="xd"/>das sich erhebt und dich angreift.</translation>
+        <translation>Im Sarg liegt ein Skelett,<byte value="xd"/>das sich erhebt und dich angreift.</translation>
     </message>
     <message>
         <source>The coffin was empty.</source>
@@ -274,7 +274,7 @@ Ctrl+0: the designed size.</source>
         <translation>Töte den Drachen, den Lich und die Riesenkröte, dann kehre vom Gasthaus aus heim.
 
 Tab, Umschalt+Tab: zum nächsten oder vorigen Element.
-Pfeiltasten: zur nächsten Wahl in einer Gruppe.
+Pfeiltasten: zur nächsten Option einer Gruppe.
 Leertaste: die Schaltfläche drücken oder das Kästchen ankreuzen, das den Fokus hat.
 Eingabetaste: die hervorgehobene Schaltfläche drücken.
 Esc: verlassen oder abbrechen.
@@ -327,7 +327,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Quest Status</source>
         <extracomment>The frame with the three lines saying which creatures are dead.</extracomment>
-        <translation>Stand der Quest</translation>
+        <translation>Questfortschritt</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -351,7 +351,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Toad</source>
         <extracomment>The Giant Toad in the quest lines, with the article &quot;You must kill the %1.&quot; needs.</extracomment>
-        <translation>die Kröte</translation>
+        <translation>die Riesenkröte</translation>
     </message>
     <message>
         <source>You don&apos;t have enough Gold!</source>
@@ -539,7 +539,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;Mine Cave</source>
         <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in.</extracomment>
-        <translation>&amp;Mine betreten</translation>
+        <translation>Nach Gold &amp;graben</translation>
     </message>
     <message>
         <source>Fight &amp;Dragon</source>
@@ -567,7 +567,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>You die in a cavein.</source>
         <extracomment>&quot;cavein&quot; is how the English game spells a cave-in; do not copy it.</extracomment>
-        <translation>Du stirbst bei einem Höhleneinsturz.</translation>
+        <translation>Du stirbst beim Einsturz der Mine.</translation>
     </message>
     <message>
         <source>You find nothing in the mines.</source>
@@ -720,7 +720,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Damage: 1-%1</source>
         <extracomment>The weapon deals 1 to %1 damage.</extracomment>
-        <translation>Schaden: 1-%1</translation>
+        <translation>Schaden: 1–%1</translation>
     </message>
     <message>
         <source>You don&apos;t have enough Gold!</source>
@@ -744,7 +744,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Weapon damage: 1 to %1. Armor class: %2. Gold: %3. Cost of what is ticked: %4.</source>
         <extracomment>Said aloud, in words, not abbreviations: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
-        <translation>Waffe: Schaden 1 bis %1. Rüstung: Rüstungsklasse %2. Gold: %3. Preis des Angekreuzten: %4.</translation>
+        <translation>Waffe: Schaden 1 bis %1. Rüstung: Rüstungsklasse %2. Gold: %3. Preis der Auswahl: %4.</translation>
     </message>
     <message>
         <source>Armor class: %1</source>
