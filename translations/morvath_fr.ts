@@ -19,7 +19,7 @@
     <message>
         <source>This game was also made by that same person.</source>
         <extracomment>The line below &quot;the bad idea of&quot;: the one who had the idea also built the game.</extracomment>
-        <translation>Réalisé aussi par cette même personne.</translation>
+        <translation>Et réalisé par la même personne.</translation>
     </message>
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
-        <translation>Oh, et merci d’avoir vraiment lu ceci et d’avoir joué au jeu.</translation>
+        <translation>Ah, et merci d’avoir pris la peine de lire ceci, et d’avoir joué.</translation>
     </message>
     <message>
         <source>Made with C++ and Qt</source>
@@ -44,7 +44,7 @@
     <message>
         <source>Encounter</source>
         <extracomment>The title of the fight screen: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).</extracomment>
-        <translation>Rencontre</translation>
+        <translation>Combat</translation>
     </message>
     <message>
         <source>&amp;Attack</source>
@@ -158,7 +158,7 @@ sauvegardée dans save.fil, dans le dossier courant.</translation>
     <message>
         <source>&amp;Open Coffin</source>
         <extracomment>A button: open one of the Crypt&apos;s coffins.</extracomment>
-        <translation>&amp;Ouvrir le cercueil</translation>
+        <translation>&amp;Ouvrir un cercueil</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -562,7 +562,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>You found 1,000 Gold!</source>
-        <translation>Vous avez trouvé 1000 pièces d’or&#xa0;!</translation>
+        <translation>Vous avez trouvé 1&#x202f;000 pièces d’or&#xa0;!</translation>
     </message>
     <message>
         <source>You die in a cavein.</source>
@@ -655,7 +655,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>%1 cannot be used: %2.</source>
         <extracomment>%1 is a file or folder, %2 the system&apos;s own words for what went wrong.</extracomment>
-        <translation>%1 ne peut pas être utilisé&#xa0;: %2.</translation>
+        <translation>%1 est inutilisable. %2.</translation>
     </message>
 </context>
 <context>
@@ -846,7 +846,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Exp Needed:</source>
         <extracomment>Above the experience the next level needs (a number, on the line below).</extracomment>
-        <translation>Requise&#xa0;:</translation>
+        <translation>Objectif&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1035,7 +1035,7 @@ The places&apos; group name, read by a screen reader: the same question as the t
     <message>
         <source>&amp;Go</source>
         <extracomment>A button: go to the place chosen.</extracomment>
-        <translation>&amp;Aller</translation>
+        <translation>&amp;Y aller</translation>
     </message>
 </context>
 </TS>
