@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
-        <translation>Ah, y gracias por leer esto de verdad y por jugar.</translation>
+        <translation>Ah, y gracias por molestarte en leer esto y por jugar.</translation>
     </message>
     <message>
         <source>Made with C++ and Qt</source>
@@ -64,7 +64,7 @@
     <message>
         <source>You miss.</source>
         <extracomment>The player&apos;s attack this round did not hit the monster.</extracomment>
-        <translation>Fallas.</translation>
+        <translation>Fallas el golpe.</translation>
     </message>
     <message>
         <source>You have killed the %1.</source>
@@ -74,7 +74,7 @@
     <message>
         <source>You hit.</source>
         <extracomment>The player&apos;s attack this round hit the monster.</extracomment>
-        <translation>Aciertas.</translation>
+        <translation>Aciertas el golpe.</translation>
     </message>
     <message>
         <source>You have escaped.</source>
@@ -168,7 +168,7 @@ save.fil, en la carpeta actual.</translation>
     <message>
         <source>&amp;Leave</source>
         <extracomment>A button: leave the Crypt for the travel chooser.</extracomment>
-        <translation>&amp;Salir</translation>
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <source>You found nothing of interest.</source>
@@ -276,7 +276,7 @@ Ctrl+0: the designed size.</source>
 Tab, Mayús+Tab: el control siguiente o el anterior.
 Flechas: la opción siguiente de un grupo.
 Espacio: pulsar el botón o marcar la casilla que tiene el foco.
-Intro: pulsar el botón resaltado.
+Intro (Enter): pulsar el botón resaltado.
 Esc: salir o cancelar.
 Alt y la letra subrayada: activar ese control.
 F1: esta ayuda.
@@ -312,7 +312,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>10 Gp/night</source>
         <extracomment>The price of a night: 10 gold pieces.</extracomment>
-        <translation>10 oro/noche</translation>
+        <translation>10 de oro/noche</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -539,7 +539,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;Mine Cave</source>
         <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in.</extracomment>
-        <translation>Excavar la &amp;mina</translation>
+        <translation>Cavar en la &amp;mina</translation>
     </message>
     <message>
         <source>Fight &amp;Dragon</source>
@@ -549,7 +549,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;Leave</source>
         <extracomment>A button: leave the Mountain for the travel chooser.</extracomment>
-        <translation>&amp;Salir</translation>
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -686,7 +686,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Stats</source>
         <extracomment>The frame around the weapon, armor and gold lines.</extracomment>
-        <translation>Estado</translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -744,7 +744,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Weapon damage: 1 to %1. Armor class: %2. Gold: %3. Cost of what is ticked: %4.</source>
         <extracomment>Said aloud, in words, not abbreviations: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
-        <translation>Arma: daño de 1 a %1. Armadura: clase de armadura %2. Oro: %3. Precio de lo marcado: %4.</translation>
+        <translation>Daño del arma: de 1 a %1. Clase de armadura: %2. Oro: %3. Precio de lo marcado: %4.</translation>
     </message>
     <message>
         <source>Armor class: %1</source>
@@ -788,7 +788,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;Leave</source>
         <extracomment>A button: leave the Swamp for the travel chooser.</extracomment>
-        <translation>&amp;Salir</translation>
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -811,7 +811,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>The water made you feel sick.</source>
-        <translation>El agua te ha sentado mal.</translation>
+        <translation>El agua te sienta mal y te sientes débil.</translation>
     </message>
     <message>
         <source>The water tasted fine.</source>
@@ -819,7 +819,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>The water made you feel better.</source>
-        <translation>El agua te ha sentado bien.</translation>
+        <translation>Te sientes mejor.</translation>
     </message>
     <message>
         <source>You found nothing of interest.</source>
@@ -846,7 +846,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Exp Needed:</source>
         <extracomment>Above the experience the next level needs (a number, on the line below).</extracomment>
-        <translation>Necesaria:</translation>
+        <translation>Exp. necesaria:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -861,7 +861,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;Leave</source>
         <extracomment>A button: leave the Temple for the Town.</extracomment>
-        <translation>&amp;Salir</translation>
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <source>&amp;Train</source>
