@@ -48,12 +48,12 @@
     </message>
     <message>
         <source>&amp;Attack</source>
-        <extracomment>A button: attack the monster this round. Its neighbour is &quot;&amp;Run&quot;.</extracomment>
+        <extracomment>A button: attack the monster this round. Its neighbour is &quot;&amp;Run&quot;. Room: 57 px of the screens&apos; narrow 8-point type, about 13 characters.</extracomment>
         <translation>&amp;Attaquer</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <extracomment>A button: try to run away from the fight. Its neighbour is &quot;&amp;Attack&quot;.</extracomment>
+        <extracomment>A button: try to run away from the fight. Its neighbour is &quot;&amp;Attack&quot;. Room: 41 px of the screens&apos; narrow 8-point type, about 9 characters.</extracomment>
         <translation>&amp;Fuir</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>You miss.</source>
-        <extracomment>The player&apos;s attack this round did not hit the monster.</extracomment>
+        <extracomment>The player&apos;s attack this round did not hit the monster. Room: 129 px of the screens&apos; narrow 8-point type, about 29 characters.</extracomment>
         <translation>Vous manquez votre coup.</translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>You hit.</source>
-        <extracomment>The player&apos;s attack this round hit the monster.</extracomment>
+        <extracomment>The player&apos;s attack this round hit the monster. Room: 129 px of the screens&apos; narrow 8-point type, about 29 characters.</extracomment>
         <translation>Vous touchez votre cible.</translation>
     </message>
     <message>
@@ -83,12 +83,12 @@
     </message>
     <message>
         <source>You fail to run.</source>
-        <extracomment>The player tried to run away this round and could not.</extracomment>
+        <extracomment>The player tried to run away this round and could not. Room: 129 px of the screens&apos; narrow 8-point type, about 29 characters.</extracomment>
         <translation>Votre fuite échoue.</translation>
     </message>
     <message>
         <source>You are missed.</source>
-        <extracomment>The monster&apos;s attack this round did not hit the player.</extracomment>
+        <extracomment>The monster&apos;s attack this round did not hit the player. Room: 121 px of the screens&apos; narrow 8-point type, about 27 characters.</extracomment>
         <translation>Vous n’êtes pas touché.</translation>
     </message>
     <message>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>You are hit.</source>
-        <extracomment>The monster&apos;s attack this round hit the player.</extracomment>
+        <extracomment>The monster&apos;s attack this round hit the player. Room: 121 px of the screens&apos; narrow 8-point type, about 27 characters.</extracomment>
         <translation>Vous êtes touché.</translation>
     </message>
     <message>
@@ -152,12 +152,12 @@ sauvegardée dans save.fil, dans le dossier courant.</translation>
     </message>
     <message>
         <source>Fight &amp;Lich</source>
-        <extracomment>A button: fight the Lich, the Crypt&apos;s boss.</extracomment>
+        <extracomment>A button: fight the Lich, the Crypt&apos;s boss. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>Défier la &amp;liche</translation>
     </message>
     <message>
         <source>&amp;Open Coffin</source>
-        <extracomment>A button: open one of the Crypt&apos;s coffins.</extracomment>
+        <extracomment>A button: open one of the Crypt&apos;s coffins. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>&amp;Ouvrir un cercueil</translation>
     </message>
     <message>
@@ -304,14 +304,14 @@ Ctrl+0&#xa0;: la taille d’origine.</translation>
     </message>
     <message>
         <source>Rest?</source>
-        <extracomment>The frame with the price of a night and the Yes and No options.
+        <extracomment>The frame with the price of a night and the Yes and No options. The frame&apos;s title: 80 px of the screens&apos; narrow 8-point type, about 18 characters.
 ----------
 The Yes and No options&apos; group name, read by a screen reader: the same question as the frame&apos;s.</extracomment>
         <translation>Se reposer&#xa0;?</translation>
     </message>
     <message>
         <source>10 Gp/night</source>
-        <extracomment>The price of a night: 10 gold pieces.</extracomment>
+        <extracomment>The price of a night: 10 gold pieces. Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters. A longer price wraps onto the Yes option.</extracomment>
         <translation>10 po la nuit</translation>
     </message>
     <message>
@@ -538,12 +538,12 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>&amp;Mine Cave</source>
-        <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in.</extracomment>
+        <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>&amp;Miner</translation>
     </message>
     <message>
         <source>Fight &amp;Dragon</source>
-        <extracomment>A button: fight the Red Dragon, the Mountain&apos;s boss.</extracomment>
+        <extracomment>A button: fight the Red Dragon, the Mountain&apos;s boss. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>Défier le &amp;dragon</translation>
     </message>
     <message>
@@ -782,7 +782,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>Fight &amp;Toad</source>
-        <extracomment>A button: fight the Giant Toad, the Swamp&apos;s boss.</extracomment>
+        <extracomment>A button: fight the Giant Toad, the Swamp&apos;s boss. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>Défier le &amp;crapaud</translation>
     </message>
     <message>
@@ -845,7 +845,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>Exp Needed:</source>
-        <extracomment>Above the experience the next level needs (a number, on the line below).</extracomment>
+        <extracomment>Above the experience the next level needs (a number, on the line below). Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters.</extracomment>
         <translation>Objectif&#xa0;:</translation>
     </message>
     <message>
@@ -935,12 +935,12 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>TitleScreen</name>
     <message>
         <source>New Game</source>
-        <extracomment>A button: start a new game.</extracomment>
+        <extracomment>A button: start a new game. Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters.</extracomment>
         <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <extracomment>A button: load the saved game.</extracomment>
+        <extracomment>A button: load the saved game. Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters.</extracomment>
         <translation>Charger</translation>
     </message>
     <message>

@@ -20,8 +20,10 @@ using state::Rnd;
 Crypt::Crypt() : WildPlace("Crypt", tr("Crypt"), 4065, 1215, 0, 0)
 {
     //: A button: fight the Lich, the Crypt's boss.
+    //: Room: 81 px of the screens' narrow 8-point type, about 18 characters.
     LichButton = button("LichButton", tr("Fight &Lich"), {2760, 720, 1215, 375});
     //: A button: open one of the Crypt's coffins.
+    //: Room: 81 px of the screens' narrow 8-point type, about 18 characters.
     OpenButton = button("OpenButton", tr("&Open Coffin"), {2760, 120, 1215, 375});
     //: A button: search the Crypt for whatever is there.
     SearchButton = button("SearchButton", tr("&Search"), {1560, 120, 1095, 375});

@@ -26,6 +26,7 @@ Temple::Temple() : StatsScreen("Temple", tr("Temple"), 2985, 2115, 0, 0)
     ExperienceFrame = frame("ExperienceFrame", tr("Experience"), {1560, 0, 1335, 1095});
     ExpLabel = label("ExpLabel", "", {120, 240, 1095, 255}, ExperienceFrame);
     //: Above the experience the next level needs (a number, on the line below).
+    //: Room: 73 px of the screens' narrow 8-point type, about 16 characters.
     const QString needed = tr("Exp Needed:");
     //: "Exp Needed:" as a screen reader says it, in words.
     const QString spokenNeeded = tr("Experience needed:");
