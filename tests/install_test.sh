@@ -47,7 +47,8 @@ while read -r width height url; do
   [ "$real_width x $real_height" = "$width x $height" ] || fail "$image is ${real_width}x$real_height, the metainfo says ${width}x$height"
 done <"$scratch/shots"
 # Menus and software centres show the entry and the description in the player's language,
-# man shows the page in it, and the game answers in it (its translations are built in).
+# man shows the page in it, the player's guide is there in it, and the game answers in it (its
+# translations are built in).
 [ ${#languages[@]} -gt 0 ] || fail "no languages given"
 help_in() {
   (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES LANGUAGE="$1" LANG=C.UTF-8 \
@@ -56,6 +57,7 @@ help_in() {
 english_help="$(help_in en)"
 for language in "${languages[@]}"; do
   [ -e "$prefix/$mandir/$language/man6/morvath.6" ] || fail "not installed: $mandir/$language/man6/morvath.6"
+  [ -e "$prefix/share/doc/morvath/README.$language.md" ] || fail "not installed: the guide share/doc/morvath/README.$language.md"
   [ "$(help_in "$language")" != "$english_help" ] || fail "the installed game does not speak '$language': --help is in English"
   for key in Name GenericName Comment Keywords; do
     grep -q "^$key\[$language\]=" "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "no $key[$language]"

@@ -30,7 +30,8 @@ $(diff "$ts" "$copy" | head -n 20)"
 done
 
 # The texts the application menu and the software stores show, release notes included: each
-# English one has its translation into every language the game speaks.
+# English one has its translation into every language the game speaks, and fits where a store
+# shows it.
 metainfo="$source/data/org.morvath.Morvath.metainfo.xml.in"
 desktop="$source/data/org.morvath.Morvath.desktop.in"
 for ts in "${ts_files[@]}"; do
@@ -41,6 +42,11 @@ for ts in "${ts_files[@]}"; do
     translated="$(grep -c "<$tag xml:lang=\"$code\">" "$metainfo" || true)"
     [ "$english" = "$translated" ] || fail "the metainfo has $english <$tag> in English, $translated in '$code'"
   done
+  # A store cuts a summary after 35 characters; the developer is named in the page's language.
+  summary="$(sed -n "s|.*<summary xml:lang=\"$code\">\(.*\)</summary>.*|\1|p" "$metainfo")"
+  length="$(printf %s "$summary" | LC_ALL=C.UTF-8 wc -m)"
+  [ "$length" -le 35 ] || fail "the metainfo's summary in '$code' has $length characters, a store shows 35: $summary"
+  grep -q "^ *<name xml:lang=\"$code\">" "$metainfo" || fail "the metainfo names no developer in '$code'"
   for key in Name GenericName Comment Keywords; do
     grep -q "^$key\[$code\]=" "$desktop" || fail "the desktop entry has no $key[$code]"
   done

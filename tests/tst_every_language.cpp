@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Every language of translations/ is everywhere a player meets the game outside it: its man
-// page, its store screenshots with their captions, the stores' list of languages, and the
-// descriptions in English that name the languages. Files only: no screen is shown.
+// page, its player's guide, its store screenshots with their captions, the stores' list of
+// languages, and the descriptions in English that name the languages. Files only: no screen is
+// shown.
 #include "languages.h"
 
 #include <QFile>
@@ -35,6 +36,25 @@ QString shapeOf(const QString &page)
         paragraphs += line.startsWith(QLatin1String(".TP")) ? 1 : 0;
     }
     return QStringLiteral("%1 sections, %2 tagged paragraphs").arg(sections).arg(paragraphs);
+}
+
+// What gives the player's guide its shape: its headings, and how many pictures it shows.
+QString guideShapeOf(const QString &guide)
+{
+    int headings = 0;
+    for (const QString &line : guide.split(u'\n'))
+        headings += line.startsWith(u'#') ? 1 : 0;
+    return QStringLiteral("%1 headings, %2 pictures").arg(headings).arg(guide.count(QLatin1String("](screens/")));
+}
+
+// The pictures a guide shows, as paths from docs/.
+QStringList picturesIn(const QString &guide)
+{
+    QStringList pictures;
+    const QRegularExpression link(QStringLiteral("\\]\\((screens/[^)]+)\\)"));
+    for (auto match = link.globalMatch(guide); match.hasNext();)
+        pictures << match.next().captured(1);
+    return pictures;
 }
 
 // One screenshot of the metainfo: its captions and image addresses by language ("en" for
@@ -113,6 +133,25 @@ private slots:
         QCOMPARE(shapeOf(contentsOf(Source + '/' + page)), shapeOf(contentsOf(Source + "/data/morvath.6.in")));
         QVERIFY2(QFile::exists(BuiltData + '/' + language + "/morvath.6"),
                  qPrintable(page + " is not configured: configure the build again"));
+    }
+
+    void everyLanguageHasItsPlayersGuide_data() { addLanguageColumn(listedTranslations()); }
+
+    // Translated in full, with the pictures of its own language, and named by the man page in
+    // that language where the guide is installed.
+    void everyLanguageHasItsPlayersGuide()
+    {
+        QFETCH(QString, language);
+        const QString guide = "docs/playing." + language + ".md";
+        QVERIFY2(QFile::exists(Source + '/' + guide), qPrintable(guide + " is missing: translate docs/playing.md"));
+        const QString text = contentsOf(Source + '/' + guide);
+        QCOMPARE(guideShapeOf(text), guideShapeOf(contentsOf(Source + "/docs/playing.md")));
+        for (const QString &picture : picturesIn(text)) {
+            QVERIFY2(picture.startsWith("screens/" + language + '/'), qPrintable(guide + " shows " + picture));
+            QVERIFY2(QFile::exists(Source + "/docs/" + picture), qPrintable(guide + " shows a missing " + picture));
+        }
+        QVERIFY2(contentsOf(Source + "/data/morvath." + language + ".6.in").contains("/README." + language + ".md"),
+                 qPrintable("the man page in '" + language + "' does not name README." + language + ".md"));
     }
 
     void everyStoreScreenshotIsInEveryLanguage_data() { addLanguageColumn(QStringList{"en"} + listedTranslations()); }

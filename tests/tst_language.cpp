@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(Form<Town>()->InnButton->text(), QStringLiteral("&Gasthaus"));
         click(Form<Town>()->LeaveButton);
 
-        QCOMPARE(Form<Where>()->windowTitle(), QStringLiteral("Wohin willst du gehen?"));
+        QCOMPARE(Form<Where>()->windowTitle(), QStringLiteral("Wohin gehst du?"));
         QCOMPARE(Form<Where>()->CryptOption->text(), QStringLiteral("Gruft"));
         click(Form<Where>()->CryptOption);
         click(Form<Where>()->GoButton);

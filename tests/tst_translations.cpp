@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // What translations_complete cannot see: a text on a screen that never went through the
-// translations, a monster of the bestiary without its names, a count without its plural forms,
-// a spoken line that reads an abbreviation, and an access key that a player's keyboard has no
-// key for.
+// translations, a monster of the bestiary without its names, a find in the Crypt that says more
+// than the English, a spoken line that reads an abbreviation, an access key that a player's
+// keyboard has no key for, and a title wider than its title bar.
 #include "support.h"
 
 #include "runtime/forms.h"
@@ -16,6 +16,9 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -136,6 +139,21 @@ float rolling(int k, int n)
     return (float(k) - 0.5f) / float(n);
 }
 
+// The type of a title bar under xfwm4's, openbox's and mutter's default themes: DejaVu Sans
+// Bold at 10 to 11 points, the larger taken.
+QFont titleBarFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPointSize(11);
+    return font;
+}
+
+// What a title bar gives to its icon, its buttons and its margins under openbox's and xfwm4's
+// default themes: "Fin del juego" shows whole over the 212-pixel Game Over screen, "Fin de la
+// partida" does not.
+constexpr int TitleBarChrome = 85;
+
 // The letter after a lone "&"; none when the caption has no access key.
 QChar accessKey(const QString &caption)
 {
@@ -200,26 +218,27 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable("untranslated: " + missing.join(", ")));
     }
 
-    // English substitutes the count into the text as it always did; the translations choose
-    // the form by the count.
+    // The Crypt's find says the number and nothing more in every language, as the English
+    // does: the coins are looked at, not picked up, and naming them as gold the Gold line never
+    // shows would read as a fault of the translation.
     // clang-format off
-    void countsTakeTheirPluralForm_data()
+    void theCryptsFindSaysOnlyTheNumber_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("coins");
         QTest::addColumn<QString>("shown");
         QTest::newRow("English, one") << "en" << 1 << "You found 1.";
         QTest::newRow("English, 17") << "en" << 17 << "You found 17.";
-        QTest::newRow("German, one") << "de" << 1 << "Du hast 1 Goldstück gefunden.";
-        QTest::newRow("German, 17") << "de" << 17 << "Du hast 17 Goldstücke gefunden.";
-        QTest::newRow("French, one") << "fr" << 1 << "Vous avez trouvé 1 pièce d’or.";
-        QTest::newRow("French, 17") << "fr" << 17 << "Vous avez trouvé 17 pièces d’or.";
-        QTest::newRow("Spanish, one") << "es" << 1 << "Has encontrado 1 moneda de oro.";
-        QTest::newRow("Spanish, 30") << "es" << 30 << "Has encontrado 30 monedas de oro.";
+        QTest::newRow("German, one") << "de" << 1 << "Du hast 1 gefunden.";
+        QTest::newRow("German, 17") << "de" << 17 << "Du hast 17 gefunden.";
+        QTest::newRow("French, one") << "fr" << 1 << "Vous avez trouvé 1.";
+        QTest::newRow("French, 17") << "fr" << 17 << "Vous avez trouvé 17.";
+        QTest::newRow("Spanish, one") << "es" << 1 << "Has encontrado 1.";
+        QTest::newRow("Spanish, 30") << "es" << 30 << "Has encontrado 30.";
     }
     // clang-format on
 
-    void countsTakeTheirPluralForm()
+    void theCryptsFindSaysOnlyTheNumber()
     {
         QFETCH(QString, language);
         QFETCH(int, coins);
@@ -312,6 +331,32 @@ private slots:
                 problems << control.key() + " '" + control.value() + "' has its key on " + key;
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
+
+    void everyTitleFitsItsTitleBar_data() { accessKeysAreOnKeysEveryKeyboardHas_data(); }
+
+    // A translated title shows whole in the title bar at the screen's designed width: it takes
+    // no more than the English, which is known to fit, or than the bar holds beside its buttons.
+    void everyTitleFitsItsTitleBar()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, language);
+        const QFont font = titleBarFont();
+        if (QFontInfo(font).family() != font.family())
+            QSKIP("DejaVu Sans, the title bars' type, is not installed");
+        const QFontMetrics metrics(font);
+        const runtime::Screen &english = showScreen(screen);
+        const int room = english.findChild<QWidget *>(QStringLiteral("client"))->width() - TitleBarChrome;
+        const int budget = qMax(metrics.horizontalAdvance(english.windowTitle()), room);
+        runtime::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(runtime::useLanguage(language), language);
+        const QString title = showScreen(screen).windowTitle();
+        QVERIFY2(metrics.horizontalAdvance(title) <= budget,
+                 qPrintable(QStringLiteral("'%1' takes %2 px, the title bar holds %3")
+                                .arg(title)
+                                .arg(metrics.horizontalAdvance(title))
+                                .arg(budget)));
     }
 };
 

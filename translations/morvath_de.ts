@@ -5,8 +5,8 @@
     <name>About</name>
     <message>
         <source>About this really bad game...</source>
-        <extracomment>The credits&apos; title. The game mocks itself throughout the credits.</extracomment>
-        <translation>Über dieses wirklich schlechte Spiel&#xa0;…</translation>
+        <extracomment>The credits&apos; title. The game mocks itself throughout the credits. At most as wide as the English: the title bar holds no more (246 px of DejaVu Sans Bold 11 pt).</extracomment>
+        <translation>Über dieses miese Spiel&#xa0;…</translation>
     </message>
     <message>
         <source>Morvath Version .01</source>
@@ -19,7 +19,7 @@
     <message>
         <source>This game was also made by that same person.</source>
         <extracomment>The line below &quot;the bad idea of&quot;: the one who had the idea also built the game.</extracomment>
-        <translation>Umgesetzt hat sie auch dieselbe Person.</translation>
+        <translation>Umgesetzt hat das Spiel auch dieselbe Person.</translation>
     </message>
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
@@ -43,17 +43,17 @@
     <name>CombatForm</name>
     <message>
         <source>Encounter</source>
-        <extracomment>The title of the fight screen.</extracomment>
+        <extracomment>The title of the fight screen: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Begegnung</translation>
     </message>
     <message>
         <source>&amp;Attack</source>
-        <extracomment>A button: attack the monster this round. Its neighbour is &quot;&amp;Run&quot;.</extracomment>
+        <extracomment>A button: attack the monster this round. Its neighbour is &quot;&amp;Run&quot;. Room: 57 px of the screens&apos; narrow 8-point type, about 13 characters.</extracomment>
         <translation>&amp;Angreifen</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <extracomment>A button: try to run away from the fight. Its neighbour is &quot;&amp;Attack&quot;.</extracomment>
+        <extracomment>A button: try to run away from the fight. Its neighbour is &quot;&amp;Attack&quot;. Room: 41 px of the screens&apos; narrow 8-point type, about 9 characters.</extracomment>
         <translation>&amp;Fliehen</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>You miss.</source>
-        <extracomment>The player&apos;s attack this round did not hit the monster.</extracomment>
+        <extracomment>The player&apos;s attack this round did not hit the monster. Room: 129 px of the screens&apos; narrow 8-point type, about 29 characters.</extracomment>
         <translation>Du triffst nicht.</translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>You hit.</source>
-        <extracomment>The player&apos;s attack this round hit the monster.</extracomment>
+        <extracomment>The player&apos;s attack this round hit the monster. Room: 129 px of the screens&apos; narrow 8-point type, about 29 characters.</extracomment>
         <translation>Du triffst.</translation>
     </message>
     <message>
@@ -83,12 +83,12 @@
     </message>
     <message>
         <source>You fail to run.</source>
-        <extracomment>The player tried to run away this round and could not.</extracomment>
+        <extracomment>The player tried to run away this round and could not. Room: 129 px of the screens&apos; narrow 8-point type, about 29 characters.</extracomment>
         <translation>Die Flucht misslingt.</translation>
     </message>
     <message>
         <source>You are missed.</source>
-        <extracomment>The monster&apos;s attack this round did not hit the player.</extracomment>
+        <extracomment>The monster&apos;s attack this round did not hit the player. Room: 121 px of the screens&apos; narrow 8-point type, about 27 characters.</extracomment>
         <translation>Du weichst aus.</translation>
     </message>
     <message>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>You are hit.</source>
-        <extracomment>The monster&apos;s attack this round hit the player.</extracomment>
+        <extracomment>The monster&apos;s attack this round hit the player. Room: 121 px of the screens&apos; narrow 8-point type, about 27 characters.</extracomment>
         <translation>Du steckst einen Treffer ein.</translation>
     </message>
     <message>
@@ -119,7 +119,7 @@
 so the town lets you go home. The saved game is save.fil in the current folder.</source>
         <extracomment>--help&apos;s description of the game. Keep the line break where a line would pass 80 characters.</extracomment>
         <translation>Ein kleines Fantasy-Rollenspiel: Erschlage den Roten Drachen, den Lich und die
-Riesenkröte, damit dich die Stadt heimziehen lässt. Der Spielstand liegt in
+Riesenkröte, damit dich die Stadt heimkehren lässt. Der Spielstand liegt in
 save.fil im aktuellen Ordner.</translation>
     </message>
     <message>
@@ -147,16 +147,17 @@ save.fil im aktuellen Ordner.</translation>
     <name>Crypt</name>
     <message>
         <source>Crypt</source>
+        <extracomment>The window&apos;s title: the title bar holds about 19 letters (186 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Gruft</translation>
     </message>
     <message>
         <source>Fight &amp;Lich</source>
-        <extracomment>A button: fight the Lich, the Crypt&apos;s boss.</extracomment>
+        <extracomment>A button: fight the Lich, the Crypt&apos;s boss. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>&amp;Lich stellen</translation>
     </message>
     <message>
         <source>&amp;Open Coffin</source>
-        <extracomment>A button: open one of the Crypt&apos;s coffins.</extracomment>
+        <extracomment>A button: open one of the Crypt&apos;s coffins. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>Sarg ö&amp;ffnen</translation>
     </message>
     <message>
@@ -176,7 +177,7 @@ save.fil im aktuellen Ordner.</translation>
     <message>
         <source>Inside the coffin was a skeleton<byte value="xd"/>who rises and attacks you.</source>
         <extracomment>The box shows two lines, broken at <byte value="xd"/>.</extracomment>
-        <translation>Im Sarg lag ein Skelett,<byte value="xd"/>das sich erhebt und dich angreift.</translation>
+        <translation>Im Sarg liegt ein Skelett,<byte value="xd"/>das sich erhebt und dich angreift.</translation>
     </message>
     <message>
         <source>The coffin was empty.</source>
@@ -189,10 +190,10 @@ save.fil im aktuellen Ordner.</translation>
     </message>
     <message numerus="yes">
         <source>You found %n.</source>
-        <extracomment>%n gold coins the player finds and looks at (they are not picked up).</extracomment>
+        <extracomment>%n gold coins the player finds and looks at (they are not picked up, and the Gold line stays the same). Say the number and no more, as the English does: naming the coins reads as a gain.</extracomment>
         <translation>
-            <numerusform>Du hast %n Goldstück gefunden.</numerusform>
-            <numerusform>Du hast %n Goldstücke gefunden.</numerusform>
+            <numerusform>Du hast %n gefunden.</numerusform>
+            <numerusform>Du hast %n gefunden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -215,6 +216,7 @@ save.fil im aktuellen Ordner.</translation>
     <name>EndForm</name>
     <message>
         <source>The End</source>
+        <extracomment>The window&apos;s title: the title bar holds about 9 letters (85 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Das Ende</translation>
     </message>
     <message>
@@ -230,6 +232,7 @@ save.fil im aktuellen Ordner.</translation>
     <name>GameOver</name>
     <message>
         <source>Game Over</source>
+        <extracomment>The window&apos;s title: the title bar holds about 13 letters (127 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Spiel vorbei</translation>
     </message>
     <message>
@@ -271,7 +274,7 @@ Ctrl+0: the designed size.</source>
         <translation>Töte den Drachen, den Lich und die Riesenkröte, dann kehre vom Gasthaus aus heim.
 
 Tab, Umschalt+Tab: zum nächsten oder vorigen Element.
-Pfeiltasten: zur nächsten Wahl in einer Gruppe.
+Pfeiltasten: zur nächsten Option einer Gruppe.
 Leertaste: die Schaltfläche drücken oder das Kästchen ankreuzen, das den Fokus hat.
 Eingabetaste: die hervorgehobene Schaltfläche drücken.
 Esc: verlassen oder abbrechen.
@@ -296,18 +299,19 @@ Strg+0: wieder die ursprüngliche Größe.</translation>
     </message>
     <message>
         <source>Inn</source>
+        <extracomment>The window&apos;s title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Gasthaus</translation>
     </message>
     <message>
         <source>Rest?</source>
-        <extracomment>The frame with the price of a night and the Yes and No options.
+        <extracomment>The frame with the price of a night and the Yes and No options. The frame&apos;s title: 80 px of the screens&apos; narrow 8-point type, about 18 characters.
 ----------
 The Yes and No options&apos; group name, read by a screen reader: the same question as the frame&apos;s.</extracomment>
         <translation>Übernachten?</translation>
     </message>
     <message>
         <source>10 Gp/night</source>
-        <extracomment>The price of a night: 10 gold pieces.</extracomment>
+        <extracomment>The price of a night: 10 gold pieces. Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters. A longer price wraps onto the Yes option.</extracomment>
         <translation>10 Gold/Nacht</translation>
     </message>
     <message>
@@ -323,7 +327,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Quest Status</source>
         <extracomment>The frame with the three lines saying which creatures are dead.</extracomment>
-        <translation>Stand der Quest</translation>
+        <translation>Questfortschritt</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -347,7 +351,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Toad</source>
         <extracomment>The Giant Toad in the quest lines, with the article &quot;You must kill the %1.&quot; needs.</extracomment>
-        <translation>die Kröte</translation>
+        <translation>die Riesenkröte</translation>
     </message>
     <message>
         <source>You don&apos;t have enough Gold!</source>
@@ -529,16 +533,17 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Mountain</name>
     <message>
         <source>Mountain</source>
+        <extracomment>The window&apos;s title: the title bar holds about 20 letters (193 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Berg</translation>
     </message>
     <message>
         <source>&amp;Mine Cave</source>
-        <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in.</extracomment>
-        <translation>&amp;Mine betreten</translation>
+        <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
+        <translation>Nach Gold &amp;graben</translation>
     </message>
     <message>
         <source>Fight &amp;Dragon</source>
-        <extracomment>A button: fight the Red Dragon, the Mountain&apos;s boss.</extracomment>
+        <extracomment>A button: fight the Red Dragon, the Mountain&apos;s boss. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>&amp;Drachen stellen</translation>
     </message>
     <message>
@@ -562,7 +567,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>You die in a cavein.</source>
         <extracomment>&quot;cavein&quot; is how the English game spells a cave-in; do not copy it.</extracomment>
-        <translation>Du stirbst bei einem Höhleneinsturz.</translation>
+        <translation>Du stirbst beim Einsturz der Mine.</translation>
     </message>
     <message>
         <source>You find nothing in the mines.</source>
@@ -680,6 +685,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Store</name>
     <message>
         <source>Store</source>
+        <extracomment>The window&apos;s title: the title bar holds about 13 letters (128 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Händler</translation>
     </message>
     <message>
@@ -719,7 +725,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Damage: 1-%1</source>
         <extracomment>The weapon deals 1 to %1 damage.</extracomment>
-        <translation>Schaden: 1-%1</translation>
+        <translation>Schaden: 1–%1</translation>
     </message>
     <message>
         <source>You don&apos;t have enough Gold!</source>
@@ -743,7 +749,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Weapon damage: 1 to %1. Armor class: %2. Gold: %3. Cost of what is ticked: %4.</source>
         <extracomment>Said aloud, in words, not abbreviations: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
-        <translation>Waffe: Schaden 1 bis %1. Rüstung: Rüstungsklasse %2. Gold: %3. Preis des Angekreuzten: %4.</translation>
+        <translation>Waffe: Schaden 1 bis %1. Rüstung: Rüstungsklasse %2. Gold: %3. Preis der Auswahl: %4.</translation>
     </message>
     <message>
         <source>Armor class: %1</source>
@@ -760,6 +766,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>StoryScreen</name>
     <message>
         <source>Story</source>
+        <extracomment>The window&apos;s title: the title bar holds about 24 letters (229 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Geschichte</translation>
     </message>
     <message>
@@ -775,11 +782,12 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Swamp</name>
     <message>
         <source>Swamp</source>
+        <extracomment>The window&apos;s title: the title bar holds about 24 letters (227 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Sumpf</translation>
     </message>
     <message>
         <source>Fight &amp;Toad</source>
-        <extracomment>A button: fight the Giant Toad, the Swamp&apos;s boss.</extracomment>
+        <extracomment>A button: fight the Giant Toad, the Swamp&apos;s boss. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>&amp;Kröte stellen</translation>
     </message>
     <message>
@@ -832,6 +840,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Temple</name>
     <message>
         <source>Temple</source>
+        <extracomment>The window&apos;s title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Tempel</translation>
     </message>
     <message>
@@ -841,7 +850,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>Exp Needed:</source>
-        <extracomment>Above the experience the next level needs (a number, on the line below).</extracomment>
+        <extracomment>Above the experience the next level needs (a number, on the line below). Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters.</extracomment>
         <translation>Benötigt:</translation>
     </message>
     <message>
@@ -936,12 +945,12 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>TitleScreen</name>
     <message>
         <source>New Game</source>
-        <extracomment>A button: start a new game.</extracomment>
+        <extracomment>A button: start a new game. Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters.</extracomment>
         <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <extracomment>A button: load the saved game.</extracomment>
+        <extracomment>A button: load the saved game. Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters.</extracomment>
         <translation>Spiel laden</translation>
     </message>
     <message>
@@ -974,6 +983,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Town</name>
     <message>
         <source>Town</source>
+        <extracomment>The window&apos;s title: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Stadt</translation>
     </message>
     <message>
@@ -1011,10 +1021,10 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Where</name>
     <message>
         <source>Where shall you go?</source>
-        <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain.
+        <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain. At most as wide as the English: the title bar holds no more (171 px of DejaVu Sans Bold 11 pt).
 ----------
 The places&apos; group name, read by a screen reader: the same question as the title.</extracomment>
-        <translation>Wohin willst du gehen?</translation>
+        <translation>Wohin gehst du?</translation>
     </message>
     <message>
         <source>Town</source>

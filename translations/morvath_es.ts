@@ -5,8 +5,8 @@
     <name>About</name>
     <message>
         <source>About this really bad game...</source>
-        <extracomment>The credits&apos; title. The game mocks itself throughout the credits.</extracomment>
-        <translation>Acerca de este juego tan malo…</translation>
+        <extracomment>The credits&apos; title. The game mocks itself throughout the credits. At most as wide as the English: the title bar holds no more (246 px of DejaVu Sans Bold 11 pt).</extracomment>
+        <translation>Sobre este juego tan malo…</translation>
     </message>
     <message>
         <source>Morvath Version .01</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
-        <translation>Ah, y gracias por leer esto de verdad y por jugar.</translation>
+        <translation>Ah, y gracias por molestarte en leer esto y por jugar.</translation>
     </message>
     <message>
         <source>Made with C++ and Qt</source>
@@ -43,17 +43,17 @@
     <name>CombatForm</name>
     <message>
         <source>Encounter</source>
-        <extracomment>The title of the fight screen.</extracomment>
+        <extracomment>The title of the fight screen: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Encuentro</translation>
     </message>
     <message>
         <source>&amp;Attack</source>
-        <extracomment>A button: attack the monster this round. Its neighbour is &quot;&amp;Run&quot;.</extracomment>
+        <extracomment>A button: attack the monster this round. Its neighbour is &quot;&amp;Run&quot;. Room: 57 px of the screens&apos; narrow 8-point type, about 13 characters.</extracomment>
         <translation>&amp;Atacar</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <extracomment>A button: try to run away from the fight. Its neighbour is &quot;&amp;Attack&quot;.</extracomment>
+        <extracomment>A button: try to run away from the fight. Its neighbour is &quot;&amp;Attack&quot;. Room: 41 px of the screens&apos; narrow 8-point type, about 9 characters.</extracomment>
         <translation>&amp;Huir</translation>
     </message>
     <message>
@@ -63,8 +63,8 @@
     </message>
     <message>
         <source>You miss.</source>
-        <extracomment>The player&apos;s attack this round did not hit the monster.</extracomment>
-        <translation>Fallas.</translation>
+        <extracomment>The player&apos;s attack this round did not hit the monster. Room: 129 px of the screens&apos; narrow 8-point type, about 29 characters.</extracomment>
+        <translation>Fallas el golpe.</translation>
     </message>
     <message>
         <source>You have killed the %1.</source>
@@ -73,8 +73,8 @@
     </message>
     <message>
         <source>You hit.</source>
-        <extracomment>The player&apos;s attack this round hit the monster.</extracomment>
-        <translation>Aciertas.</translation>
+        <extracomment>The player&apos;s attack this round hit the monster. Room: 129 px of the screens&apos; narrow 8-point type, about 29 characters.</extracomment>
+        <translation>Aciertas el golpe.</translation>
     </message>
     <message>
         <source>You have escaped.</source>
@@ -83,12 +83,12 @@
     </message>
     <message>
         <source>You fail to run.</source>
-        <extracomment>The player tried to run away this round and could not.</extracomment>
+        <extracomment>The player tried to run away this round and could not. Room: 129 px of the screens&apos; narrow 8-point type, about 29 characters.</extracomment>
         <translation>No logras huir.</translation>
     </message>
     <message>
         <source>You are missed.</source>
-        <extracomment>The monster&apos;s attack this round did not hit the player.</extracomment>
+        <extracomment>The monster&apos;s attack this round did not hit the player. Room: 121 px of the screens&apos; narrow 8-point type, about 27 characters.</extracomment>
         <translation>No te alcanza.</translation>
     </message>
     <message>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>You are hit.</source>
-        <extracomment>The monster&apos;s attack this round hit the player.</extracomment>
+        <extracomment>The monster&apos;s attack this round hit the player. Room: 121 px of the screens&apos; narrow 8-point type, about 27 characters.</extracomment>
         <translation>Te alcanza.</translation>
     </message>
     <message>
@@ -147,16 +147,17 @@ save.fil, en la carpeta actual.</translation>
     <name>Crypt</name>
     <message>
         <source>Crypt</source>
+        <extracomment>The window&apos;s title: the title bar holds about 19 letters (186 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Cripta</translation>
     </message>
     <message>
         <source>Fight &amp;Lich</source>
-        <extracomment>A button: fight the Lich, the Crypt&apos;s boss.</extracomment>
+        <extracomment>A button: fight the Lich, the Crypt&apos;s boss. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>&amp;Desafiar al liche</translation>
     </message>
     <message>
         <source>&amp;Open Coffin</source>
-        <extracomment>A button: open one of the Crypt&apos;s coffins.</extracomment>
+        <extracomment>A button: open one of the Crypt&apos;s coffins. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>&amp;Abrir un ataúd</translation>
     </message>
     <message>
@@ -167,7 +168,7 @@ save.fil, en la carpeta actual.</translation>
     <message>
         <source>&amp;Leave</source>
         <extracomment>A button: leave the Crypt for the travel chooser.</extracomment>
-        <translation>&amp;Salir</translation>
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <source>You found nothing of interest.</source>
@@ -189,10 +190,10 @@ save.fil, en la carpeta actual.</translation>
     </message>
     <message numerus="yes">
         <source>You found %n.</source>
-        <extracomment>%n gold coins the player finds and looks at (they are not picked up).</extracomment>
+        <extracomment>%n gold coins the player finds and looks at (they are not picked up, and the Gold line stays the same). Say the number and no more, as the English does: naming the coins reads as a gain.</extracomment>
         <translation>
-            <numerusform>Has encontrado %n moneda de oro.</numerusform>
-            <numerusform>Has encontrado %n monedas de oro.</numerusform>
+            <numerusform>Has encontrado %n.</numerusform>
+            <numerusform>Has encontrado %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -215,6 +216,7 @@ save.fil, en la carpeta actual.</translation>
     <name>EndForm</name>
     <message>
         <source>The End</source>
+        <extracomment>The window&apos;s title: the title bar holds about 9 letters (85 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Fin</translation>
     </message>
     <message>
@@ -230,7 +232,8 @@ save.fil, en la carpeta actual.</translation>
     <name>GameOver</name>
     <message>
         <source>Game Over</source>
-        <translation>Fin de la partida</translation>
+        <extracomment>The window&apos;s title: the title bar holds about 13 letters (127 px of DejaVu Sans Bold 11 pt).</extracomment>
+        <translation>Fin del juego</translation>
     </message>
     <message>
         <source>You have died and your quest is a failure.</source>
@@ -273,7 +276,7 @@ Ctrl+0: the designed size.</source>
 Tab, Mayús+Tab: el control siguiente o el anterior.
 Flechas: la opción siguiente de un grupo.
 Espacio: pulsar el botón o marcar la casilla que tiene el foco.
-Intro: pulsar el botón resaltado.
+Intro (Enter): pulsar el botón resaltado.
 Esc: salir o cancelar.
 Alt y la letra subrayada: activar ese control.
 F1: esta ayuda.
@@ -296,19 +299,20 @@ Ctrl+0: el tamaño original.</translation>
     </message>
     <message>
         <source>Inn</source>
+        <extracomment>The window&apos;s title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Posada</translation>
     </message>
     <message>
         <source>Rest?</source>
-        <extracomment>The frame with the price of a night and the Yes and No options.
+        <extracomment>The frame with the price of a night and the Yes and No options. The frame&apos;s title: 80 px of the screens&apos; narrow 8-point type, about 18 characters.
 ----------
 The Yes and No options&apos; group name, read by a screen reader: the same question as the frame&apos;s.</extracomment>
         <translation>¿Descansar?</translation>
     </message>
     <message>
         <source>10 Gp/night</source>
-        <extracomment>The price of a night: 10 gold pieces.</extracomment>
-        <translation>10 oro/noche</translation>
+        <extracomment>The price of a night: 10 gold pieces. Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters. A longer price wraps onto the Yes option.</extracomment>
+        <translation>10 de oro/noche</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -529,22 +533,23 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Mountain</name>
     <message>
         <source>Mountain</source>
+        <extracomment>The window&apos;s title: the title bar holds about 20 letters (193 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Montaña</translation>
     </message>
     <message>
         <source>&amp;Mine Cave</source>
-        <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in.</extracomment>
-        <translation>Excavar la &amp;mina</translation>
+        <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
+        <translation>Cavar en la &amp;mina</translation>
     </message>
     <message>
         <source>Fight &amp;Dragon</source>
-        <extracomment>A button: fight the Red Dragon, the Mountain&apos;s boss.</extracomment>
+        <extracomment>A button: fight the Red Dragon, the Mountain&apos;s boss. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>&amp;Desafiar al dragón</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
         <extracomment>A button: leave the Mountain for the travel chooser.</extracomment>
-        <translation>&amp;Salir</translation>
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -680,12 +685,13 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Store</name>
     <message>
         <source>Store</source>
+        <extracomment>The window&apos;s title: the title bar holds about 13 letters (128 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Tienda</translation>
     </message>
     <message>
         <source>Stats</source>
         <extracomment>The frame around the weapon, armor and gold lines.</extracomment>
-        <translation>Estado</translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -743,7 +749,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Weapon damage: 1 to %1. Armor class: %2. Gold: %3. Cost of what is ticked: %4.</source>
         <extracomment>Said aloud, in words, not abbreviations: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
-        <translation>Arma: daño de 1 a %1. Armadura: clase de armadura %2. Oro: %3. Precio de lo marcado: %4.</translation>
+        <translation>Daño del arma: de 1 a %1. Clase de armadura: %2. Oro: %3. Precio de lo marcado: %4.</translation>
     </message>
     <message>
         <source>Armor class: %1</source>
@@ -760,6 +766,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>StoryScreen</name>
     <message>
         <source>Story</source>
+        <extracomment>The window&apos;s title: the title bar holds about 24 letters (229 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Historia</translation>
     </message>
     <message>
@@ -775,17 +782,18 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Swamp</name>
     <message>
         <source>Swamp</source>
+        <extracomment>The window&apos;s title: the title bar holds about 24 letters (227 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Pantano</translation>
     </message>
     <message>
         <source>Fight &amp;Toad</source>
-        <extracomment>A button: fight the Giant Toad, the Swamp&apos;s boss.</extracomment>
+        <extracomment>A button: fight the Giant Toad, the Swamp&apos;s boss. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>&amp;Desafiar al sapo</translation>
     </message>
     <message>
         <source>&amp;Leave</source>
         <extracomment>A button: leave the Swamp for the travel chooser.</extracomment>
-        <translation>&amp;Salir</translation>
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -808,7 +816,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>The water made you feel sick.</source>
-        <translation>El agua te ha sentado mal.</translation>
+        <translation>El agua te sienta mal y te sientes débil.</translation>
     </message>
     <message>
         <source>The water tasted fine.</source>
@@ -816,7 +824,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>The water made you feel better.</source>
-        <translation>El agua te ha sentado bien.</translation>
+        <translation>Te sientes mejor.</translation>
     </message>
     <message>
         <source>You found nothing of interest.</source>
@@ -832,6 +840,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Temple</name>
     <message>
         <source>Temple</source>
+        <extracomment>The window&apos;s title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Templo</translation>
     </message>
     <message>
@@ -841,8 +850,8 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>Exp Needed:</source>
-        <extracomment>Above the experience the next level needs (a number, on the line below).</extracomment>
-        <translation>Necesaria:</translation>
+        <extracomment>Above the experience the next level needs (a number, on the line below). Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters.</extracomment>
+        <translation>Exp. necesaria:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -857,7 +866,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>&amp;Leave</source>
         <extracomment>A button: leave the Temple for the Town.</extracomment>
-        <translation>&amp;Salir</translation>
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <source>&amp;Train</source>
@@ -936,12 +945,12 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>TitleScreen</name>
     <message>
         <source>New Game</source>
-        <extracomment>A button: start a new game.</extracomment>
+        <extracomment>A button: start a new game. Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters.</extracomment>
         <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <extracomment>A button: load the saved game.</extracomment>
+        <extracomment>A button: load the saved game. Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters.</extracomment>
         <translation>Cargar partida</translation>
     </message>
     <message>
@@ -974,6 +983,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Town</name>
     <message>
         <source>Town</source>
+        <extracomment>The window&apos;s title: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Ciudad</translation>
     </message>
     <message>
@@ -1011,7 +1021,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Where</name>
     <message>
         <source>Where shall you go?</source>
-        <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain.
+        <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain. At most as wide as the English: the title bar holds no more (171 px of DejaVu Sans Bold 11 pt).
 ----------
 The places&apos; group name, read by a screen reader: the same question as the title.</extracomment>
         <translation>¿Adónde vas?</translation>

@@ -5,8 +5,8 @@
     <name>About</name>
     <message>
         <source>About this really bad game...</source>
-        <extracomment>The credits&apos; title. The game mocks itself throughout the credits.</extracomment>
-        <translation>À propos de ce jeu vraiment mauvais…</translation>
+        <extracomment>The credits&apos; title. The game mocks itself throughout the credits. At most as wide as the English: the title bar holds no more (246 px of DejaVu Sans Bold 11 pt).</extracomment>
+        <translation>À propos de ce jeu si nul…</translation>
     </message>
     <message>
         <source>Morvath Version .01</source>
@@ -19,7 +19,7 @@
     <message>
         <source>This game was also made by that same person.</source>
         <extracomment>The line below &quot;the bad idea of&quot;: the one who had the idea also built the game.</extracomment>
-        <translation>Réalisé aussi par cette même personne.</translation>
+        <translation>Et réalisé par la même personne.</translation>
     </message>
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
-        <translation>Oh, et merci d’avoir vraiment lu ceci et d’avoir joué au jeu.</translation>
+        <translation>Ah, et merci d’avoir pris la peine de lire ceci, et d’avoir joué.</translation>
     </message>
     <message>
         <source>Made with C++ and Qt</source>
@@ -43,17 +43,17 @@
     <name>CombatForm</name>
     <message>
         <source>Encounter</source>
-        <extracomment>The title of the fight screen.</extracomment>
-        <translation>Rencontre</translation>
+        <extracomment>The title of the fight screen: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).</extracomment>
+        <translation>Combat</translation>
     </message>
     <message>
         <source>&amp;Attack</source>
-        <extracomment>A button: attack the monster this round. Its neighbour is &quot;&amp;Run&quot;.</extracomment>
+        <extracomment>A button: attack the monster this round. Its neighbour is &quot;&amp;Run&quot;. Room: 57 px of the screens&apos; narrow 8-point type, about 13 characters.</extracomment>
         <translation>&amp;Attaquer</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <extracomment>A button: try to run away from the fight. Its neighbour is &quot;&amp;Attack&quot;.</extracomment>
+        <extracomment>A button: try to run away from the fight. Its neighbour is &quot;&amp;Attack&quot;. Room: 41 px of the screens&apos; narrow 8-point type, about 9 characters.</extracomment>
         <translation>&amp;Fuir</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>You miss.</source>
-        <extracomment>The player&apos;s attack this round did not hit the monster.</extracomment>
+        <extracomment>The player&apos;s attack this round did not hit the monster. Room: 129 px of the screens&apos; narrow 8-point type, about 29 characters.</extracomment>
         <translation>Vous manquez votre coup.</translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>You hit.</source>
-        <extracomment>The player&apos;s attack this round hit the monster.</extracomment>
+        <extracomment>The player&apos;s attack this round hit the monster. Room: 129 px of the screens&apos; narrow 8-point type, about 29 characters.</extracomment>
         <translation>Vous touchez votre cible.</translation>
     </message>
     <message>
@@ -83,12 +83,12 @@
     </message>
     <message>
         <source>You fail to run.</source>
-        <extracomment>The player tried to run away this round and could not.</extracomment>
+        <extracomment>The player tried to run away this round and could not. Room: 129 px of the screens&apos; narrow 8-point type, about 29 characters.</extracomment>
         <translation>Votre fuite échoue.</translation>
     </message>
     <message>
         <source>You are missed.</source>
-        <extracomment>The monster&apos;s attack this round did not hit the player.</extracomment>
+        <extracomment>The monster&apos;s attack this round did not hit the player. Room: 121 px of the screens&apos; narrow 8-point type, about 27 characters.</extracomment>
         <translation>Vous n’êtes pas touché.</translation>
     </message>
     <message>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>You are hit.</source>
-        <extracomment>The monster&apos;s attack this round hit the player.</extracomment>
+        <extracomment>The monster&apos;s attack this round hit the player. Room: 121 px of the screens&apos; narrow 8-point type, about 27 characters.</extracomment>
         <translation>Vous êtes touché.</translation>
     </message>
     <message>
@@ -147,17 +147,18 @@ sauvegardée dans save.fil, dans le dossier courant.</translation>
     <name>Crypt</name>
     <message>
         <source>Crypt</source>
+        <extracomment>The window&apos;s title: the title bar holds about 19 letters (186 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Crypte</translation>
     </message>
     <message>
         <source>Fight &amp;Lich</source>
-        <extracomment>A button: fight the Lich, the Crypt&apos;s boss.</extracomment>
+        <extracomment>A button: fight the Lich, the Crypt&apos;s boss. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>Défier la &amp;liche</translation>
     </message>
     <message>
         <source>&amp;Open Coffin</source>
-        <extracomment>A button: open one of the Crypt&apos;s coffins.</extracomment>
-        <translation>&amp;Ouvrir le cercueil</translation>
+        <extracomment>A button: open one of the Crypt&apos;s coffins. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
+        <translation>&amp;Ouvrir un cercueil</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -189,10 +190,10 @@ sauvegardée dans save.fil, dans le dossier courant.</translation>
     </message>
     <message numerus="yes">
         <source>You found %n.</source>
-        <extracomment>%n gold coins the player finds and looks at (they are not picked up).</extracomment>
+        <extracomment>%n gold coins the player finds and looks at (they are not picked up, and the Gold line stays the same). Say the number and no more, as the English does: naming the coins reads as a gain.</extracomment>
         <translation>
-            <numerusform>Vous avez trouvé %n pièce d’or.</numerusform>
-            <numerusform>Vous avez trouvé %n pièces d’or.</numerusform>
+            <numerusform>Vous avez trouvé %n.</numerusform>
+            <numerusform>Vous avez trouvé %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -215,6 +216,7 @@ sauvegardée dans save.fil, dans le dossier courant.</translation>
     <name>EndForm</name>
     <message>
         <source>The End</source>
+        <extracomment>The window&apos;s title: the title bar holds about 9 letters (85 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Fin</translation>
     </message>
     <message>
@@ -230,7 +232,8 @@ sauvegardée dans save.fil, dans le dossier courant.</translation>
     <name>GameOver</name>
     <message>
         <source>Game Over</source>
-        <translation>Partie terminée</translation>
+        <extracomment>The window&apos;s title: the title bar holds about 13 letters (127 px of DejaVu Sans Bold 11 pt).</extracomment>
+        <translation>Fin de partie</translation>
     </message>
     <message>
         <source>You have died and your quest is a failure.</source>
@@ -296,18 +299,19 @@ Ctrl+0&#xa0;: la taille d’origine.</translation>
     </message>
     <message>
         <source>Inn</source>
+        <extracomment>The window&apos;s title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Auberge</translation>
     </message>
     <message>
         <source>Rest?</source>
-        <extracomment>The frame with the price of a night and the Yes and No options.
+        <extracomment>The frame with the price of a night and the Yes and No options. The frame&apos;s title: 80 px of the screens&apos; narrow 8-point type, about 18 characters.
 ----------
 The Yes and No options&apos; group name, read by a screen reader: the same question as the frame&apos;s.</extracomment>
         <translation>Se reposer&#xa0;?</translation>
     </message>
     <message>
         <source>10 Gp/night</source>
-        <extracomment>The price of a night: 10 gold pieces.</extracomment>
+        <extracomment>The price of a night: 10 gold pieces. Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters. A longer price wraps onto the Yes option.</extracomment>
         <translation>10 po la nuit</translation>
     </message>
     <message>
@@ -529,16 +533,17 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Mountain</name>
     <message>
         <source>Mountain</source>
+        <extracomment>The window&apos;s title: the title bar holds about 20 letters (193 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Montagne</translation>
     </message>
     <message>
         <source>&amp;Mine Cave</source>
-        <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in.</extracomment>
+        <extracomment>A button: dig in the Mountain&apos;s mine (a cave) for gold, at the risk of a cave-in. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>&amp;Miner</translation>
     </message>
     <message>
         <source>Fight &amp;Dragon</source>
-        <extracomment>A button: fight the Red Dragon, the Mountain&apos;s boss.</extracomment>
+        <extracomment>A button: fight the Red Dragon, the Mountain&apos;s boss. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>Défier le &amp;dragon</translation>
     </message>
     <message>
@@ -557,7 +562,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>You found 1,000 Gold!</source>
-        <translation>Vous avez trouvé 1000 pièces d’or&#xa0;!</translation>
+        <translation>Vous avez trouvé 1&#x202f;000 pièces d’or&#xa0;!</translation>
     </message>
     <message>
         <source>You die in a cavein.</source>
@@ -650,7 +655,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>%1 cannot be used: %2.</source>
         <extracomment>%1 is a file or folder, %2 the system&apos;s own words for what went wrong.</extracomment>
-        <translation>%1 ne peut pas être utilisé&#xa0;: %2.</translation>
+        <translation>%1 est inutilisable. %2.</translation>
     </message>
     <message>
         <source>%1 is too large to be replaced by a saved game.</source>
@@ -680,6 +685,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Store</name>
     <message>
         <source>Store</source>
+        <extracomment>The window&apos;s title: the title bar holds about 13 letters (128 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Boutique</translation>
     </message>
     <message>
@@ -760,6 +766,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>StoryScreen</name>
     <message>
         <source>Story</source>
+        <extracomment>The window&apos;s title: the title bar holds about 24 letters (229 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Histoire</translation>
     </message>
     <message>
@@ -775,11 +782,12 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Swamp</name>
     <message>
         <source>Swamp</source>
+        <extracomment>The window&apos;s title: the title bar holds about 24 letters (227 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Marais</translation>
     </message>
     <message>
         <source>Fight &amp;Toad</source>
-        <extracomment>A button: fight the Giant Toad, the Swamp&apos;s boss.</extracomment>
+        <extracomment>A button: fight the Giant Toad, the Swamp&apos;s boss. Room: 81 px of the screens&apos; narrow 8-point type, about 18 characters.</extracomment>
         <translation>Défier le &amp;crapaud</translation>
     </message>
     <message>
@@ -832,6 +840,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Temple</name>
     <message>
         <source>Temple</source>
+        <extracomment>The window&apos;s title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Temple</translation>
     </message>
     <message>
@@ -841,8 +850,8 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>Exp Needed:</source>
-        <extracomment>Above the experience the next level needs (a number, on the line below).</extracomment>
-        <translation>Requise&#xa0;:</translation>
+        <extracomment>Above the experience the next level needs (a number, on the line below). Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters.</extracomment>
+        <translation>Objectif&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -936,12 +945,12 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>TitleScreen</name>
     <message>
         <source>New Game</source>
-        <extracomment>A button: start a new game.</extracomment>
+        <extracomment>A button: start a new game. Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters.</extracomment>
         <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <extracomment>A button: load the saved game.</extracomment>
+        <extracomment>A button: load the saved game. Room: 73 px of the screens&apos; narrow 8-point type, about 16 characters.</extracomment>
         <translation>Charger</translation>
     </message>
     <message>
@@ -974,6 +983,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Town</name>
     <message>
         <source>Town</source>
+        <extracomment>The window&apos;s title: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).</extracomment>
         <translation>Ville</translation>
     </message>
     <message>
@@ -1011,7 +1021,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <name>Where</name>
     <message>
         <source>Where shall you go?</source>
-        <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain.
+        <extracomment>The travel chooser&apos;s title: the Town, the Swamp, the Crypt or the Mountain. At most as wide as the English: the title bar holds no more (171 px of DejaVu Sans Bold 11 pt).
 ----------
 The places&apos; group name, read by a screen reader: the same question as the title.</extracomment>
         <translation>Où allez-vous&#xa0;?</translation>
@@ -1035,7 +1045,7 @@ The places&apos; group name, read by a screen reader: the same question as the t
     <message>
         <source>&amp;Go</source>
         <extracomment>A button: go to the place chosen.</extracomment>
-        <translation>&amp;Aller</translation>
+        <translation>&amp;Y aller</translation>
     </message>
 </context>
 </TS>

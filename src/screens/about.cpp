@@ -11,7 +11,8 @@
 
 using runtime::Form;
 
-//: The credits' title. The game mocks itself throughout the credits.
+//: The credits' title. The game mocks itself throughout the credits. At most as wide as the English:
+//: the title bar holds no more (246 px of DejaVu Sans Bold 11 pt).
 About::About() : Screen("About", tr("About this really bad game..."), 3720, 3570)
 {
     Label6 = label("Label6", tr("Morvath Version .01"), {120, 120, 3495, 255});

@@ -18,14 +18,16 @@ using runtime::Form;
 using state::Int;
 using state::Rnd;
 
-//: The title of the fight screen.
+//: The title of the fight screen: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).
 CombatForm::CombatForm() : StatsScreen("CombatForm", tr("Encounter"), 4155, 1830, 0, 0)
 {
     MonLabel = label("MonLabel", "", {1680, 120, 45, 195});
     MonLabel->setSizing(runtime::CaptionLabel::Sizing::AutoSize);
     //: A button: attack the monster this round. Its neighbour is "&Run".
+    //: Room: 57 px of the screens' narrow 8-point type, about 13 characters.
     AttackButton = button("AttackButton", tr("&Attack"), {1920, 720, 855, 255});
     //: A button: try to run away from the fight. Its neighbour is "&Attack".
+    //: Room: 41 px of the screens' narrow 8-point type, about 9 characters.
     RunButton = button("RunButton", tr("&Run"), {2880, 720, 615, 255});
     Happenings = frame("Happenings", "", {0, 1200, 4095, 615});
     CharHit = label("CharHit", "", {120, 240, 1935, 255}, Happenings);
@@ -61,6 +63,7 @@ void CombatForm::AttackButton_Click()
     CharRoll = Int(Rnd() * 20) + 1;
     if (CharRoll < Thac0 - MonArmorClass) {
         //: The player's attack this round did not hit the monster.
+        //: Room: 129 px of the screens' narrow 8-point type, about 29 characters.
         PlayersResult = tr("You miss.");
         CharHit->setCaption(PlayersResult);
         MonAttack();
@@ -79,6 +82,7 @@ void CombatForm::AttackButton_Click()
         return;
     }
     //: The player's attack this round hit the monster.
+    //: Room: 129 px of the screens' narrow 8-point type, about 29 characters.
     PlayersResult = tr("You hit.");
     CharHit->setCaption(PlayersResult);
     MonAttack();
@@ -95,6 +99,7 @@ void CombatForm::RunButton_Click()
         return;
     }
     //: The player tried to run away this round and could not.
+    //: Room: 129 px of the screens' narrow 8-point type, about 29 characters.
     PlayersResult = tr("You fail to run.");
     CharHit->setCaption(PlayersResult);
     MonAttack();
@@ -119,6 +124,7 @@ void CombatForm::MonAttack()
     MonRoll = Int(Rnd() * 20) + 1;
     if (MonRoll < MonThac0 - ArmorClass) {
         //: The monster's attack this round did not hit the player.
+        //: Room: 121 px of the screens' narrow 8-point type, about 27 characters.
         MonstersResult = tr("You are missed.");
         MonHit->setCaption(MonstersResult);
         return;
@@ -133,6 +139,7 @@ void CombatForm::MonAttack()
         return;
     }
     //: The monster's attack this round hit the player.
+    //: Room: 121 px of the screens' narrow 8-point type, about 27 characters.
     MonstersResult = tr("You are hit.");
     MonHit->setCaption(MonstersResult);
 }

@@ -16,11 +16,14 @@ using runtime::Form;
 using state::Int;
 using state::Rnd;
 
+//: The window's title: the title bar holds about 19 letters (186 px of DejaVu Sans Bold 11 pt).
 Crypt::Crypt() : WildPlace("Crypt", tr("Crypt"), 4065, 1215, 0, 0)
 {
     //: A button: fight the Lich, the Crypt's boss.
+    //: Room: 81 px of the screens' narrow 8-point type, about 18 characters.
     LichButton = button("LichButton", tr("Fight &Lich"), {2760, 720, 1215, 375});
     //: A button: open one of the Crypt's coffins.
+    //: Room: 81 px of the screens' narrow 8-point type, about 18 characters.
     OpenButton = button("OpenButton", tr("&Open Coffin"), {2760, 120, 1215, 375});
     //: A button: search the Crypt for whatever is there.
     SearchButton = button("SearchButton", tr("&Search"), {1560, 120, 1095, 375});
@@ -42,7 +45,8 @@ void Crypt::SearchButton_Click()
     if (SearchRoll == 1) {
         FoundAmount = Int(Rnd() * 30) + 1;
         // Looked at, not picked up.
-        //: %n gold coins the player finds and looks at (they are not picked up).
+        //: %n gold coins the player finds and looks at (they are not picked up, and the Gold line stays the
+        //: same). Say the number and no more, as the English does: naming the coins reads as a gain.
         runtime::MsgBox(tr("You found %n.", nullptr, int(FoundAmount.number())));
     } else if (SearchRoll == 2 || SearchRoll == 3) {
         fight(SetZombie);

@@ -6,6 +6,7 @@
 
 #include "runtime/program.h"
 
+//: The window's title: the title bar holds about 9 letters (85 px of DejaVu Sans Bold 11 pt).
 EndForm::EndForm() : Screen("EndForm", tr("The End"), 2550, 1605)
 {
     TextLabel = label("TextLabel",

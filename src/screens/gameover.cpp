@@ -16,6 +16,7 @@
 using runtime::Form;
 using runtime::moveTo;
 
+//: The window's title: the title bar holds about 13 letters (127 px of DejaVu Sans Bold 11 pt).
 GameOver::GameOver() : Screen("GameOver", tr("Game Over"), 3180, 990)
 {
     Label1 = label("Label1", tr("You have died and your quest is a failure."), {120, 120, 3015, 255});

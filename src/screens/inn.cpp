@@ -52,11 +52,14 @@ QString toadLine()
 
 } // namespace
 
+//: The window's title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).
 Inn::Inn() : StatsScreen("Inn", tr("Inn"), 2985, 2625, 0, 0)
 {
     //: The frame with the price of a night and the Yes and No options.
+    //: The frame's title: 80 px of the screens' narrow 8-point type, about 18 characters.
     RestFrame = frame("RestFrame", tr("Rest?"), {1560, 0, 1335, 1095});
     //: The price of a night: 10 gold pieces.
+    //: Room: 73 px of the screens' narrow 8-point type, about 16 characters. A longer price wraps onto the Yes option.
     const QString price = tr("10 Gp/night");
     //: "10 Gp/night" as a screen reader says it, in words.
     const QString spokenPrice = tr("10 gold pieces a night");

@@ -15,11 +15,14 @@ using runtime::Form;
 using state::Int;
 using state::Rnd;
 
+//: The window's title: the title bar holds about 20 letters (193 px of DejaVu Sans Bold 11 pt).
 Mountain::Mountain() : WildPlace("Mountain", tr("Mountain"), 4170, 1185, 0, 0)
 {
     //: A button: dig in the Mountain's mine (a cave) for gold, at the risk of a cave-in.
+    //: Room: 81 px of the screens' narrow 8-point type, about 18 characters.
     MineButton = button("MineButton", tr("&Mine Cave"), {2880, 600, 1215, 375});
     //: A button: fight the Red Dragon, the Mountain's boss.
+    //: Room: 81 px of the screens' narrow 8-point type, about 18 characters.
     DragonButton = button("DragonButton", tr("Fight &Dragon"), {2880, 120, 1215, 375});
     //: A button: leave the Mountain for the travel chooser.
     LeaveButton = button("LeaveButton", tr("&Leave"), {1560, 600, 1095, 375});

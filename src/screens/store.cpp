@@ -14,6 +14,7 @@
 using namespace ThisPublic;
 using runtime::moveTo;
 
+//: The window's title: the title bar holds about 13 letters (128 px of DejaVu Sans Bold 11 pt).
 Store::Store() : Screen("Store", tr("Store"), 3195, 1680)
 {
     //: The frame around the weapon, armor and gold lines.

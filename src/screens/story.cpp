@@ -8,6 +8,7 @@
 
 using runtime::Form;
 
+//: The window's title: the title bar holds about 24 letters (229 px of DejaVu Sans Bold 11 pt).
 StoryScreen::StoryScreen() : Screen("Story", tr("Story"), 4710, 1860)
 {
     Story = label("Story",

@@ -16,9 +16,11 @@ using runtime::Form;
 using state::Int;
 using state::Rnd;
 
+//: The window's title: the title bar holds about 24 letters (227 px of DejaVu Sans Bold 11 pt).
 Swamp::Swamp() : WildPlace("Swamp", tr("Swamp"), 4680, 1710, 0, 0)
 {
     //: A button: fight the Giant Toad, the Swamp's boss.
+    //: Room: 81 px of the screens' narrow 8-point type, about 18 characters.
     ToadButton = button("ToadButton", tr("Fight &Toad"), {1680, 1200, 1215, 375});
     //: A button: leave the Swamp for the travel chooser.
     LeaveButton = button("LeaveButton", tr("&Leave"), {120, 1200, 1095, 375});

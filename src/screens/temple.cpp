@@ -19,12 +19,14 @@ using runtime::moveTo;
 using state::Int;
 using state::Rnd;
 
+//: The window's title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).
 Temple::Temple() : StatsScreen("Temple", tr("Temple"), 2985, 2115, 0, 0)
 {
     //: The frame with the experience the player has and the experience the next level needs.
     ExperienceFrame = frame("ExperienceFrame", tr("Experience"), {1560, 0, 1335, 1095});
     ExpLabel = label("ExpLabel", "", {120, 240, 1095, 255}, ExperienceFrame);
     //: Above the experience the next level needs (a number, on the line below).
+    //: Room: 73 px of the screens' narrow 8-point type, about 16 characters.
     const QString needed = tr("Exp Needed:");
     //: "Exp Needed:" as a screen reader says it, in words.
     const QString spokenNeeded = tr("Experience needed:");

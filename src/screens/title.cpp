@@ -23,8 +23,10 @@ TitleScreen::TitleScreen() : Screen("Title", "Morvath", 4035, 1500)
     Title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Title->setFont(QFont(QStringLiteral("MS Sans Serif"), 18, QFont::Normal));
     //: A button: start a new game.
+    //: Room: 73 px of the screens' narrow 8-point type, about 16 characters.
     NewButton = button("NewButton", tr("New Game"), {120, 960, 1095, 375});
     //: A button: load the saved game.
+    //: Room: 73 px of the screens' narrow 8-point type, about 16 characters.
     LoadButton = button("LoadButton", tr("Load Game"), {1440, 960, 1095, 375});
     //: A button: read the game's story.
     StoryButton = button("StoryButton", tr("Story"), {2760, 960, 1095, 375});

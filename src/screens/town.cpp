@@ -13,6 +13,7 @@
 
 using runtime::moveTo;
 
+//: The window's title: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).
 Town::Town() : StatsScreen("Town", tr("Town"), 4155, 1350, 120, 120)
 {
     letTheWindowManagerClose(); // its close is File > Quit

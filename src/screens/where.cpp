@@ -12,7 +12,8 @@
 
 using runtime::Form;
 
-//: The travel chooser's title: the Town, the Swamp, the Crypt or the Mountain.
+//: The travel chooser's title: the Town, the Swamp, the Crypt or the Mountain. At most as wide as
+//: the English: the title bar holds no more (171 px of DejaVu Sans Bold 11 pt).
 Where::Where() : Screen("Where", tr("Where shall you go?"), 2610, 1215)
 {
     //: The places' group name, read by a screen reader: the same question as the title.
