@@ -139,25 +139,28 @@ private:
     bool repeatToDrop(const QWidget &window, QKeyEvent &key)
     {
         if (!isRepeat(key)) {
-            if (key.type() == QEvent::KeyRelease)
-                lastRelease_ = {key.key(), key.timestamp()};
-            else
-                heldOn_.insert(key.key(), &window);
+            if (key.type() == QEvent::KeyRelease) {
+                lastRelease_ = {key.key(), key.timestamp(), held_.value(key.key()).since};
+            } else {
+                held_.insert(key.key(), {&window, key.timestamp()});
+            }
             return false;
         }
-        if (movesWithinAScreen(key.key()) && heldOn_.value(key.key()) == &window)
+        if (movesWithinAScreen(key.key()) && held_.value(key.key()).window == &window)
             return false;
         key.accept(); // a shortcut override taken: the repeat presses no access key either
         return true;
     }
 
-    // X repeats a held key as a release and a press at the same moment. Qt marks them so when
-    // it sees both together; on a busy desktop the press may come in later, unmarked.
+    // X repeats a held key, after a delay, as a release and a press at the same moment. Qt marks
+    // them so when it sees both together; on a busy desktop the press may come in later, unmarked.
     bool isRepeat(const QKeyEvent &key) const
     {
+        constexpr ulong ShortestRepeatDelay = 50; // ms; no hand releases and presses again in one
         return key.isAutoRepeat()
             || (key.type() != QEvent::KeyRelease && lastRelease_.key == key.key()
-                && lastRelease_.timestamp == key.timestamp());
+                && lastRelease_.timestamp == key.timestamp()
+                && lastRelease_.timestamp - lastRelease_.downSince >= ShortestRepeatDelay);
     }
 
     // Whether the pointer travelled since the last press: on the press's window, away from it;
@@ -240,10 +243,15 @@ private:
     Press last_;
     const QWidget *motionWindow_ = nullptr; // only compared: the window may be gone
     QPointF motionStart_;
-    QHash<int, const QWidget *> heldOn_; // each key's window when it last went down; only compared
+    struct Held {
+        const QWidget *window = nullptr; // the key's window when it went down; only compared
+        ulong since = 0;
+    };
+    QHash<int, Held> held_;
     struct {
         int key = 0;
         ulong timestamp = 0;
+        ulong downSince = 0;
     } lastRelease_;
 };
 
