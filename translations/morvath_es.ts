@@ -652,6 +652,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <extracomment>%1 is a file or folder, %2 the system&apos;s own words for what went wrong.</extracomment>
         <translation>No se puede usar %1: %2.</translation>
     </message>
+    <message>
+        <source>&apos;</source>
+        <extracomment>The apostrophe your language&apos;s texts are written with (French: ’). The system&apos;s own words for a failure, shown after the game&apos;s, take it in place of their straight one.</extracomment>
+        <translation>’</translation>
+    </message>
 </context>
 <context>
     <name>StatsScreen</name>
