@@ -7,14 +7,16 @@
 # (also while a message box is open), Alt and the key of a control's underlined letter presses
 # it, and that letter alone picks the item of an open menu. On a French or Belgian keyboard the
 # key 0 gives à unshifted; a Russian one has no Latin letters, alone or before a US layout. Tab
-# and Enter work whatever the layout. Everything runs privately (Xvfb, openbox) and is stopped
-# by its own process id. Skipped (status 77) only where the packages cannot be installed.
-# Usage: keyboard_layouts_test.sh GAME SETUP_DEPS
+# and Enter work whatever the layout. Then Ctrl+à under Wayland (weston), on a screen and in a
+# message box. Everything runs privately (Xvfb, openbox, weston) and is stopped by its own
+# process id. Skipped (status 77) only where the packages cannot be installed.
+# Usage: keyboard_layouts_test.sh GAME SETUP_DEPS (GAME: scripted_game, for --report-windows)
 set -uo pipefail
 game="$1"
 setup_deps="$2"
 source "$(dirname "$0")/desktop_test_lib.sh"
-need_packages "$setup_deps" "Xvfb, openbox, setxkbmap and xdotool" xvfb openbox x11-xkb-utils xdotool x11-utils
+need_packages "$setup_deps" "Xvfb, openbox, setxkbmap, xdotool, weston and Qt's Wayland plugin" xvfb openbox \
+  x11-xkb-utils xdotool x11-utils weston qt6-wayland
 
 make_scratch
 on_failure() { show_files "$scratch"/*.log "$settings"; }
@@ -81,4 +83,32 @@ for row in "${rows[@]}"; do
   wait "$gamepid" || fail "$layout: the game exited with $?"
   stop_now "$gamepid"
 done
+# Under Wayland the layout is the compositor's: weston, drawing into this X server, takes its
+# keyboard, and Qt's Wayland plugin maps the keys. The game says which of its windows is active.
+layout=fr
+weston --backend=x11-backend.so --use-pixman --socket=morvath-test --width=1024 --height=768 \
+  >"$scratch/weston.log" 2>&1 &
+started $!
+wait_until 10 test -S "$XDG_RUNTIME_DIR/morvath-test" || fail "weston did not start"
+setxkbmap -layout "$layout" # after weston's start, which sets the X server's keyboard itself
+rm -f "$settings"
+(cd "$scratch" && WAYLAND_DISPLAY=morvath-test QT_QPA_PLATFORM=wayland exec "$game" --report-windows) \
+  >"$scratch/windows.log" 2>"$scratch/game.log" &
+gamepid=$!
+started "$gamepid"
+reported_active() { tail -n 1 "$scratch/windows.log" | grep -q "^active=$1 "; }
+wayland_keys() { # keys, then the window that must be active after them
+  xdotool key --delay 40 "${@:1:$#-1}"
+  wait_until 20 reported_active "${!#}" || fail "Wayland: '${!#}' is not active after ${*:1:$#-1}: $(tail -n 1 "$scratch/windows.log")"
+}
+wait_until 20 reported_active Morvath || fail "Wayland: the game did not start: $(tail -n 1 "$scratch/windows.log")"
+wayland_keys Return Town
+expect_zoom ctrl+equal 125 "under Wayland"
+expect_zoom ctrl+agrave 100 "under Wayland"
+wayland_keys F1 Morvath
+expect_zoom ctrl+equal 125 "under Wayland with the help open"
+expect_zoom ctrl+agrave 100 "under Wayland with the help open"
+wayland_keys Return Town
+xdotool key --delay 40 alt+f q
+wait_until 20 eval "! kill -0 $gamepid 2>/dev/null" || fail "Wayland: alt+f q did not quit the game"
 echo "keyboard layouts: passed"
