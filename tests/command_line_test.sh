@@ -77,11 +77,16 @@ expect_in_language() { # environment, usage line, a line of the description, the
   in_language env "$1" "$game" stray
   ! grep -q "Unexpected argument" "$scratch/err" || fail "a stray argument under $1 is refused in English"
 }
-expect_in_language LANGUAGE=de "Aufruf: " "Ein kleines Fantasy-Rollenspiel" "Unbekannte Option"
-expect_in_language LC_ALL=fr_FR.UTF-8 "Utilisation" "Un petit jeu de rôle fantastique" "Option inconnue"
-expect_in_language LC_MESSAGES=es_MX.UTF-8 "Uso: " "Un pequeño juego de rol de fantasía" "Opción desconocida"
-expect_in_language LANG=es_ES.UTF-8 "Uso: " "Un pequeño juego de rol de fantasía" "Opción desconocida"
-expect_in_language LANGUAGE=fr:de "Utilisation" "Un petit jeu de rôle fantastique" "Option inconnue"
+# The errors are the game's own, in its typography, where Qt's translation (installed beside
+# it) has a text of its own for the same error: 'Option inconnue "bogus".' would be Qt's.
+nbsp=$'\xc2\xa0'
+expect_in_language LANGUAGE=de "Aufruf: " "Ein kleines Fantasy-Rollenspiel" "Unbekannte Option „bogus“."
+expect_in_language LC_ALL=fr_FR.UTF-8 "Utilisation" "Un petit jeu de rôle fantastique" "Option inconnue «${nbsp}bogus${nbsp}»."
+expect_in_language LC_MESSAGES=es_MX.UTF-8 "Uso: " "Un pequeño juego de rol de fantasía" "Opción desconocida «bogus»."
+expect_in_language LANG=es_ES.UTF-8 "Uso: " "Un pequeño juego de rol de fantasía" "Opción desconocida «bogus»."
+expect_in_language LANGUAGE=fr:de "Utilisation" "Un petit jeu de rôle fantastique" "Option inconnue «${nbsp}bogus${nbsp}»."
+in_language env LANGUAGE=de "$game" --help=x
+grep -qF -- "Unerwarteter Wert nach „--help“." "$scratch/err" || fail "--help=x under LANGUAGE=de says: $(cat "$scratch/err")"
 in_language env LANGUAGE=de "$game" --version || fail "--version under LANGUAGE=de exits with $?"
 [ "$(cat "$scratch/out")" = "Morvath $block_version" ] || fail "--version under LANGUAGE=de prints '$(cat "$scratch/out")'"
 

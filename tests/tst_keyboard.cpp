@@ -18,7 +18,9 @@
 #include "state/thispublic.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSet>
+#include <QtTest/qtestspontaneevent.h>
 
 using namespace ThisPublic;
 
@@ -43,6 +45,19 @@ QString focused()
     QWidget *widget = runtime::activeScreen() ? runtime::activeScreen()->focusWidget() : nullptr;
     return widget ? widget->objectName() : QString();
 }
+
+// A key as the window system hands it over from a Russian keyboard: its own letter, and the
+// number X11 and Wayland give its place (the place of a US keyboard's letter).
+void russianKey(QWidget *target, char16_t letter, quint32 place, Qt::KeyboardModifiers modifiers = {})
+{
+    const QChar own(letter);
+    QKeyEvent event(QEvent::KeyPress, own.toUpper().unicode(), modifiers, place, 0, 0, QString(own));
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(target, &event);
+}
+
+// Where a US keyboard has the letters Q, O, S and F.
+const quint32 PlaceOfQ = 24, PlaceOfO = 32, PlaceOfS = 39, PlaceOfF = 41;
 
 } // namespace
 
@@ -100,6 +115,26 @@ private slots:
         QVERIFY(Form<Crypt>().Visible());
         QCOMPARE(modalsLeft(), 0);
         QVERIFY(!Form<Where>().Visible());
+    }
+
+    // A layout with no Latin letters at all (Russian alone): Alt and the key the control's
+    // letter is printed on presses it, and that key alone picks the item of an open menu.
+    void accessKeysOfALayoutWithoutLatinLetters()
+    {
+        if (!QFile::exists("/usr/share/X11/xkb/symbols/us"))
+            QSKIP("the system has no keyboard descriptions (Debian: xkb-data)");
+        Form<Town>().Show();
+        QVERIFY(QTest::qWaitForWindowActive(&Form<Town>().get()));
+        russianKey(Form<Town>()->focusWidget(), u'ы', PlaceOfS, Qt::AltModifier);
+        QVERIFY(Form<Store>().Visible());
+        QVERIFY(QTest::qWaitForWindowActive(&Form<Store>().get()));
+        russianKey(Form<Store>()->focusWidget(), u'щ', PlaceOfO, Qt::AltModifier);
+        QVERIFY(Form<Town>().Visible());
+        QVERIFY(QTest::qWaitForWindowActive(&Form<Town>().get()));
+        russianKey(Form<Town>()->focusWidget(), u'а', PlaceOfF, Qt::AltModifier);
+        QWidget *menu = QApplication::activePopupWidget();
+        QVERIFY(menu);
+        QVERIFY_ENDS_THE_PROGRAM(russianKey(menu, u'й', PlaceOfQ));
     }
 
     void aShortGameWithTheKeyboardAlone()

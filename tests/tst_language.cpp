@@ -9,10 +9,12 @@
 #include "runtime/language.h"
 #include "screens/combatform.h"
 #include "screens/crypt.h"
+#include "screens/savedgame.h"
 #include "screens/title.h"
 #include "screens/town.h"
 #include "screens/where.h"
 #include "state/rnd.h"
+#include "state/savefile.h"
 #include "state/thispublic.h"
 
 #include <QDir>
@@ -21,6 +23,10 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace ThisPublic;
 
@@ -105,6 +111,76 @@ private slots:
         const QStringList said = QString::fromUtf8(probe.readAllStandardOutput()).split('\n');
         QCOMPARE(said.value(0), language);
         QCOMPARE(said.value(1), storeButton);
+    }
+
+    // The data folder is looked for before the application exists. The system's reason why it
+    // cannot be used must come in the player's language all the same, as it does once the game
+    // runs, and in the game's typography.
+    void aSystemReasonAtTheStartIsInThePlayersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"de", "es", "fr"})
+            QTest::newRow(language) << language;
+    }
+
+    void aSystemReasonAtTheStartIsInThePlayersLanguage()
+    {
+        QFETCH(QString, language);
+        const passwd *nobody = ::getpwnam("nobody");
+        if (::geteuid() != 0 || !nobody)
+            QSKIP("needs root, to start the game as nobody: every folder it may save in must fail");
+        QTemporaryDir scratch;
+        QFile::setPermissions(scratch.path(), QFile::permissions(scratch.path()) | QFile::ExeOther);
+        const QString loop = scratch.filePath("loop"); // a link to itself
+        QVERIFY(QFile::link(loop, loop));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LC_ALL", "LC_MESSAGES"})
+            env.remove(name);
+        env.insert("LANGUAGE", language);
+        env.insert("LANG", "C.UTF-8");
+        env.insert("XDG_DATA_HOME", loop);
+        env.insert("HOME", loop);
+        env.insert("XDG_CONFIG_HOME", loop);
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.setChildProcessModifier([uid = nobody->pw_uid, gid = nobody->pw_gid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(99);
+        });
+        probe.start(MORVATH_LANGUAGE_PROBE, {"--data-folder"});
+        QVERIFY(probe.waitForFinished(30000));
+        QCOMPARE(probe.exitCode(), 0);
+        QStringList said = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split('\n');
+        const QString runningGamesReason = said.takeLast();
+        if (runningGamesReason == "Too many levels of symbolic links")
+            QSKIP("the system has no words of its own in this language (Debian: libc-l10n)");
+        const QString message = said.join('\n');
+        QVERIFY2(message.contains(loop), qPrintable(message));
+        QVERIFY2(message.endsWith(runningGamesReason + "."), qPrintable(message));
+    }
+
+    // The system's reasons take the apostrophe of the game's texts ("Erreur d’entrée/sortie").
+    void aSystemReasonTakesTheGamesApostrophe()
+    {
+        runtime::useLanguage("fr");
+        using Kind = savefile::FileProblem::Kind;
+        savefile::useDataFolder({{}, {Kind::Other, "/jeu", "Erreur d'entrée/sortie"}});
+        ExplainWhenSavingCannotWork();
+        savefile::useCurrentFolder();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].endsWith(u"/jeu ne peut pas être utilisé\u00a0: Erreur d\u2019entrée/sortie."),
+                 qPrintable(messages[0]));
+    }
+
+    // Qt's translation has texts of its own for the command line's errors; the game's win.
+    void theGamesOwnTextsWinOverQts()
+    {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm"))
+            QSKIP("Qt's own translations are not installed (qt6-translations-l10n)");
+        QCOMPARE(runtime::useLanguage("fr"), QStringLiteral("fr"));
+        QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'."),
+                 QString::fromUtf16(u"Option inconnue «\u00a0%1\u00a0»."));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler")); // Qt's own
     }
 
     void englishIsTheGamesOwnWithNoTranslationLoaded()

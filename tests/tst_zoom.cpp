@@ -5,6 +5,7 @@
 // survives a restart, a bad settings file is ignored, and the saved game never changes.
 #include "support.h"
 
+#include "runtime/help.h"
 #include "runtime/messagebox.h"
 #include "runtime/zoom.h"
 #include "screens/town.h"
@@ -259,6 +260,39 @@ private slots:
         runtime::MsgBox("You need more experience!");
         runtime::recordMessagesInto(&messages);
         QCOMPARE(boxPoints, designedPoints * 1.5);
+    }
+
+    // The help lists the zoom keys, so they work while it is open (any box): the box and the
+    // screen beneath follow at once.
+    void theKeysWorkWithAMessageBoxOpen()
+    {
+        Form<Town>().Show();
+        const int designedStoreWidth = Form<Town>()->StoreButton->width();
+        runtime::recordMessagesInto(nullptr);
+        QSize designed, larger, back;
+        int zoomedTo = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            designed = box->size();
+            QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
+            zoomedTo = runtime::zoomPercent();
+            larger = box->size();
+            QTest::keyClick(box, Qt::Key_0, Qt::ControlModifier);
+            back = box->size();
+            QVERIFY(box->isVisible());
+            box->button(QMessageBox::Ok)->click();
+        });
+        runtime::showHelp();
+        runtime::recordMessagesInto(&messages);
+        QCOMPARE(zoomedTo, 125);
+        QVERIFY2(larger.width() > designed.width() && larger.height() > designed.height(),
+                 qPrintable(QString("%1x%2 at 125%").arg(larger.width()).arg(larger.height())));
+        QCOMPARE(back, designed);
+        QCOMPARE(runtime::zoomPercent(), 100);
+        QCOMPARE(rememberedZoom(), 100);
+        QCOMPARE(Form<Town>()->StoreButton->width(), designedStoreWidth);
+        QCOMPARE(misplacedControls(Form<Town>().get()), QStringList());
     }
 
     void theZoomIsRememberedAfterARestart()

@@ -662,6 +662,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <extracomment>%1 is the saved game&apos;s file, which holds far more than a saved game.</extracomment>
         <translation>%1 ist zu groß, um durch einen Spielstand ersetzt zu werden.</translation>
     </message>
+    <message>
+        <source>&apos;</source>
+        <extracomment>The apostrophe your language&apos;s texts are written with (French: ’). The system&apos;s own words for a failure, shown after the game&apos;s, take it in place of their straight one.</extracomment>
+        <translation>’</translation>
+    </message>
 </context>
 <context>
     <name>StatsScreen</name>

@@ -17,10 +17,16 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <clocale>
+
 namespace app {
 
 int runGame(int argc, char *argv[], const Variant &variant)
 {
+    // The system's own words for a failure (strerror: "Too many levels of symbolic links") come
+    // in the player's language once the C library knows the locale. Qt sets it when the
+    // application is made, which is after the data folder has been checked.
+    std::setlocale(LC_ALL, "");
     QCommandLineParser commandLine;
     commandline::Start start;
     if (const int status = commandline::answer(argc, argv, variant.commandLine, commandLine, start);

@@ -12,6 +12,7 @@
 
 #include "runtime/forms.h"
 #include "runtime/iconpixels.h"
+#include "runtime/layoutkeys.h"
 #include "runtime/lostwindow.h"
 #include "state/programend.h"
 
@@ -98,6 +99,7 @@ void setUpApplication(const char *name, const char *version)
     QApplication::setQuitOnLastWindowClosed(false);
     state::setBeforeProgramEnd(unloadAll); // however the program ends, every screen closes first
     endWhenAScreenLosesItsWindow();
+    followEveryKeyboardLayout();
     QApplication::setStyle(new GameStyle(QApplication::style()->name())); // the desktop's or user's style
     // The game names two Windows fonts: use the installed look-alikes where there are some,
     // and where there are none the narrow face rather than a monospace one. The built-in face

@@ -77,11 +77,13 @@ QString useLanguage(const QString &language, const QString &qtTranslations)
         return QStringLiteral("en");
     if (!gameTranslator().load(QStringLiteral("morvath_") + language, TranslationsFolder))
         return QStringLiteral("en");
-    QCoreApplication::installTranslator(&gameTranslator());
+    // Qt asks the translator installed last first: the game's own words (the command line's
+    // errors, say, which Qt's catalogue has too) win over Qt's, which fill in the rest.
     const QString qtFolder
         = qtTranslations.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qtTranslations;
     if (qtTranslator().load(QStringLiteral("qtbase_") + language, qtFolder))
         QCoreApplication::installTranslator(&qtTranslator());
+    QCoreApplication::installTranslator(&gameTranslator());
     return language;
 }
 

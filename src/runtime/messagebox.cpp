@@ -9,9 +9,11 @@
 #include "runtime/screen.h"
 #include "runtime/testing.h"
 #include "runtime/titlebar.h"
+#include "runtime/zoom.h"
 
 #include <QAccessible>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -24,12 +26,30 @@ QStringList *&recorder()
     return messages;
 }
 
+int titleRoomWidth(const QMessageBox &box, const QGridLayout &grid)
+{
+    const QMargins margins = grid.contentsMargins();
+    return titleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+}
+
 // Announced to assistive technology as an alert when it appears, named by its title; the
-// screen reader reads the text from the box's label.
+// screen reader reads the text from the box's label. The zoom keys work here too (F1's help
+// lists them), and the box follows them at once.
 class GameMessageBox : public QMessageBox
 {
 public:
     using QMessageBox::QMessageBox;
+
+    // The box sizes itself to what its layout needs: an empty row as wide as Qt's title bar
+    // needs keeps the title whole.
+    void makeRoomForTheTitle()
+    {
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        if (!grid)
+            return;
+        titleRoom_ = new QSpacerItem(titleRoomWidth(*this, *grid), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        grid->addItem(titleRoom_, grid->rowCount(), 0, 1, grid->columnCount());
+    }
 
 protected:
     void showEvent(QShowEvent *event) override
@@ -38,20 +58,31 @@ protected:
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
-};
 
-// The box sizes itself to what its layout needs: an empty row as wide as Qt's title bar
-// needs keeps the title whole.
-void makeRoomForTheTitle(QMessageBox &box)
-{
-    auto *grid = qobject_cast<QGridLayout *>(box.layout());
-    if (!grid)
-        return;
-    const QMargins margins = grid->contentsMargins();
-    const int width = titleBarWidth(box.windowTitle()) - margins.left() - margins.right();
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                  grid->columnCount());
-}
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (zoomKey(*event))
+            followZoom();
+        else
+            QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    // Laid out again in the new font (setting the text is what makes a shown box fit itself to
+    // it), over the middle of the screen beneath.
+    void followZoom()
+    {
+        if (auto *grid = qobject_cast<QGridLayout *>(layout()); grid && titleRoom_) {
+            titleRoom_->changeSize(titleRoomWidth(*this, *grid), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            grid->invalidate();
+        }
+        setText(text());
+        if (const QWidget *beneath = parentWidget())
+            move(beneath->window()->frameGeometry().center() - rect().center());
+    }
+
+    QSpacerItem *titleRoom_ = nullptr;
+};
 
 QString withLineBreaks(QString text)
 {
@@ -81,7 +112,7 @@ void MsgBox(const QString &text)
     box.setAccessibleName(box.windowTitle()); // its text is read from its label, once
     bool minimized = false;
     if (qtDrawsTheTitleBars()) {
-        makeRoomForTheTitle(box);
+        box.makeRoomForTheTitle();
         bringBackWhenMinimized(box, [&] {
             minimized = true;
             box.hide(); // ends this round of exec()

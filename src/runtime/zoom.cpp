@@ -6,6 +6,7 @@
 // on X11) reaches Qt 6 as a device pixel ratio, under all of this, and so multiplies with it.
 #include "runtime/zoom.h"
 
+#include "runtime/layoutkeys.h"
 #include "runtime/screen.h"
 #include "runtime/settingsfile.h"
 #include "runtime/testing.h"
@@ -65,6 +66,14 @@ void step(int by)
     remember(zoom().percent);
 }
 
+void toTheDesignedSize()
+{
+    if (zoom().percent != 100) {
+        setZoom(100);
+        remember(100);
+    }
+}
+
 } // namespace
 
 const QList<int> &zoomSteps()
@@ -96,23 +105,28 @@ bool zoomKey(const QKeyEvent &event)
     // Shift is allowed: on many keyboards "+" is Shift and another key.
     if ((event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::ControlModifier)
         return false;
-    switch (event.key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        step(+1);
-        return true;
-    case Qt::Key_Minus:
-        step(-1);
-        return true;
-    case Qt::Key_0:
-        if (zoom().percent != 100) {
-            setZoom(100);
-            remember(100);
+    for (const Qt::Key key : pressedKeys(event)) {
+        switch (key) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            step(+1);
+            return true;
+        case Qt::Key_Minus:
+            step(-1);
+            return true;
+        case Qt::Key_0:
+            toTheDesignedSize();
+            return true;
+        default:
+            break;
         }
-        return true;
-    default:
-        return false;
     }
+    // The key 0 is printed on, where the layout gives 0 only with Shift (French: à unshifted).
+    if (shiftedKeys(event).contains(Qt::Key_0)) {
+        toTheDesignedSize();
+        return true;
+    }
+    return false;
 }
 
 void setZoom(int percent)

@@ -22,8 +22,9 @@ int zoomPercent();
 int zoomedPixels(int twips);
 QRect zoomedPixels(const QRect &twips);
 
-// Ctrl+plus (or Ctrl+=) one step larger, Ctrl+minus one smaller, Ctrl+0 the designed size;
-// the new zoom is remembered. Whether the key was one of these.
+// Ctrl+plus (or Ctrl+=) one step larger, Ctrl+minus one smaller, Ctrl+0 the designed size,
+// by the keys of the player's keyboard layout (layoutkeys.h): Ctrl+0 is Ctrl and the key 0 is
+// printed on, with or without Shift. The new zoom is remembered. Whether the key was one of these.
 bool zoomKey(const QKeyEvent &event);
 
 // Sets the zoom of every screen, open or opened later, and of message boxes.

@@ -18,7 +18,19 @@ class SavedGame
 
 public:
     static QString why(const savefile::FileProblem &problem);
+
+private:
+    static QString inTheGamesTypography(QString systemWords);
 };
+
+// The system writes its reasons with a straight apostrophe ("Erreur d'entrée/sortie"); put in
+// the game's sentence they take the apostrophe the game's own texts use.
+QString SavedGame::inTheGamesTypography(QString systemWords)
+{
+    //: The apostrophe your language's texts are written with (French: ’). The system's own
+    //: words for a failure, shown after the game's, take it in place of their straight one.
+    return systemWords.replace(QLatin1Char('\''), tr("'"));
+}
 
 QString SavedGame::why(const savefile::FileProblem &problem)
 {
@@ -47,7 +59,7 @@ QString SavedGame::why(const savefile::FileProblem &problem)
         return tr("Neither XDG_DATA_HOME nor HOME names a folder to save in.");
     case Kind::Other:
         //: %1 is a file or folder, %2 the system's own words for what went wrong.
-        return tr("%1 cannot be used: %2.").arg(problem.path, problem.systemText);
+        return tr("%1 cannot be used: %2.").arg(problem.path, inTheGamesTypography(problem.systemText));
     }
     return {};
 }
