@@ -168,7 +168,7 @@ private slots:
         ExplainWhenSavingCannotWork();
         savefile::useCurrentFolder();
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].endsWith(u"/jeu ne peut pas être utilisé\u00a0: Erreur d\u2019entrée/sortie."),
+        QVERIFY2(messages[0].endsWith(u"/jeu est inutilisable. Erreur d\u2019entrée/sortie."),
                  qPrintable(messages[0]));
     }
 
