@@ -81,6 +81,7 @@ void MsgBox(const QString &text)
     box.setAccessibleName(box.windowTitle()); // its text is read from its label, once
     bool minimized = false;
     if (qtDrawsTheTitleBars()) {
+        keepFromMaximizing(box);
         makeRoomForTheTitle(box);
         bringBackWhenMinimized(box, [&] {
             minimized = true;
