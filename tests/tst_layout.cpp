@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Every screen holds its text: no caption is cut off or runs into a neighbour, with the
+// Every screen holds its text: no caption is cut off or runs into a neighbour, no text or
+// control lies on a frame's line or title or over another as the screen draws them, with the
 // longest values normal play reaches, in English and in every translation, in a proportional
 // face whatever fonts the system has. CTest also runs this at 200% scale, and under private
 // font sets (tests/fonts/): Debian 12's, Liberation 2 with no narrow face, DejaVu alone and
@@ -10,6 +11,7 @@
 
 #include "runtime/application.h"
 #include "runtime/language.h"
+#include "runtime/zoom.h"
 #include "screens/about.h"
 #include "screens/combatform.h"
 #include "screens/crypt.h"
@@ -28,12 +30,18 @@
 #include "state/thispublic.h"
 
 #include <QFontInfo>
+#include <QImage>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
-
+#include <QProxyStyle>
+#include <QRegion>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QtMath>
+
+#include <functional>
 
 using namespace ThisPublic;
 
@@ -137,6 +145,194 @@ QStringList problemsOn(runtime::Screen &shown)
     return problems;
 }
 
+// What the player sees is checked in the window's device pixels: at 200% scale a pixel's worth
+// of overlap is two of them.
+qreal ratio(QWidget *control)
+{
+    return control->window()->devicePixelRatioF();
+}
+
+QRegion inWindowPixels(QWidget *control, const QRect &rect)
+{
+    const QRect inWindow(control->mapTo(control->window(), rect.topLeft()), rect.size());
+    const qreal scale = ratio(control);
+    return QRect(qFloor(inWindow.left() * scale), qFloor(inWindow.top() * scale), qCeil(inWindow.width() * scale),
+                 qCeil(inWindow.height() * scale));
+}
+
+// A control drawn alone on a transparent image, at its window's scale.
+QImage drawnAlone(QWidget *control)
+{
+    const qreal scale = ratio(control);
+    QImage image(qCeil(control->width() * scale), qCeil(control->height() * scale),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    control->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+// The pixels of a frame's image that pass the test, as a region of the window's pixels.
+QRegion pixelsWhere(QGroupBox *frame, const QImage &image, const std::function<bool(int x, int y)> &passes)
+{
+    const QPoint offset = inWindowPixels(frame, QRect(0, 0, 1, 1)).boundingRect().topLeft();
+    QList<QRect> runs;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int start = x;
+            while (x < image.width() && passes(x, y))
+                ++x;
+            if (x > start)
+                runs << QRect(offset.x() + start, offset.y() + y, x - start, 1);
+        }
+    QRegion region;
+    region.setRects(runs.constData(), int(runs.size()));
+    return region;
+}
+
+// What a frame draws itself, in the window's pixels.
+QRegion frameInk(QGroupBox *frame)
+{
+    const QImage image = drawnAlone(frame);
+    return pixelsWhere(frame, image, [&](int x, int y) { return qAlpha(image.pixel(x, y)) != 0; });
+}
+
+// The pixels of a frame's title alone: those that change with the colour of its text.
+QRegion titleInk(QGroupBox *frame)
+{
+    const QPalette palette = frame->palette();
+    QPalette coloured = palette;
+    coloured.setColor(QPalette::WindowText, Qt::red);
+    frame->setPalette(coloured);
+    const QImage red = drawnAlone(frame);
+    coloured.setColor(QPalette::WindowText, Qt::blue);
+    frame->setPalette(coloured);
+    const QImage blue = drawnAlone(frame);
+    frame->setPalette(palette);
+    return pixelsWhere(frame, red, [&](int x, int y) { return red.pixel(x, y) != blue.pixel(x, y); });
+}
+
+// Where a control shows something, in the window's pixels: a label's text as it wraps (the
+// whole label where it has a border), an option's or check box's indicator and text, a
+// button's or menu bar's whole face, a frame's line and title. Nothing for what shows nothing.
+QRegion drawnArea(QWidget *control)
+{
+    if (auto *frame = qobject_cast<QGroupBox *>(control))
+        return frameInk(frame);
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        if (label->frameShape() != QFrame::NoFrame)
+            return inWindowPixels(label, label->rect());
+        if (label->text().isEmpty())
+            return {};
+        const int margin = label->margin();
+        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text
+            = label->style()->itemTextRect(label->fontMetrics(), room, flags, label->isEnabled(), label->text());
+        return inWindowPixels(label, text & room);
+    }
+    const bool isCheck = qobject_cast<QCheckBox *>(control);
+    if (isCheck || qobject_cast<QRadioButton *>(control)) {
+        // The focus frame is left out: it shows on one control at a time, over its neighbours'
+        // margins.
+        auto *button = static_cast<QAbstractButton *>(control);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle *style = button->style();
+        const QRect indicator = style->subElementRect(
+            isCheck ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+        const QRect room = style->subElementRect(isCheck ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                                 &option, button);
+        const QRect text
+            = style->itemTextRect(button->fontMetrics(), room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                                  button->isEnabled(), button->text());
+        return inWindowPixels(button, indicator) + inWindowPixels(button, text & button->rect());
+    }
+    if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QMenuBar *>(control))
+        return inWindowPixels(control, control->rect());
+    return {};
+}
+
+// The controls a player sees on a screen, the frames among them.
+QList<QWidget *> shownControls(runtime::Screen &shown)
+{
+    QList<QWidget *> controls;
+    for (QWidget *control : shown.findChildren<QWidget *>())
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_")
+            && control->isVisibleTo(&shown))
+            controls << control;
+    return controls;
+}
+
+// How many pixels wide a frame's title is drawn whole: by a label in the same window and font,
+// with room all round.
+int wholeTitleWidth(QGroupBox *frame)
+{
+    QLabel probe(frame->title(), frame->window());
+    probe.setFont(frame->font());
+    probe.setContentsMargins(20, 20, 20, 20);
+    probe.adjustSize();
+    const QImage image = drawnAlone(&probe);
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    return right - left + 1;
+}
+
+// Whether a frame's title shows whole: a title cut by the frame's edge leaves its pixels in
+// the frame's first or last column or its top row, or is narrower than drawn whole.
+bool titleIsCut(QGroupBox *frame)
+{
+    const QRegion title = titleInk(frame);
+    const QRect edges = inWindowPixels(frame, frame->rect()).boundingRect();
+    // A pixel's worth either side for where the letters fall between pixels.
+    return title.boundingRect().width() + 2 * ratio(frame) < wholeTitleWidth(frame)
+        || title.intersects(QRect(edges.left(), edges.top(), 1, edges.height()))
+        || title.intersects(QRect(edges.right(), edges.top(), 1, edges.height()))
+        || title.intersects(QRect(edges.left(), edges.top(), edges.width(), 1));
+}
+
+// Every place on a screen where a control's text or face runs over a frame's line or title,
+// out of its frame, or over another control, and every frame title that does not show whole.
+// A frame's title strip (as tall as its text, across the frame) is the frame's own.
+QStringList crossingsOn(runtime::Screen &shown)
+{
+    QStringList problems;
+    const QList<QWidget *> controls = shownControls(shown);
+    for (QWidget *control : controls) {
+        auto *frame = qobject_cast<QGroupBox *>(control);
+        if (!frame)
+            continue;
+        if (!frame->title().isEmpty() && titleIsCut(frame))
+            problems << frame->objectName() + "'s title '" + frame->title() + "' is cut off";
+        const QRegion border = frameInk(frame)
+            + inWindowPixels(frame, QRect(0, 0, frame->width(), QFontMetrics(frame->font()).height()));
+        const QRegion inside = inWindowPixels(frame, frame->rect());
+        for (QWidget *inner : controls) {
+            if (inner == frame || !frame->isAncestorOf(inner))
+                continue;
+            const QRegion drawn = drawnArea(inner);
+            if (drawn.intersects(border))
+                problems << inner->objectName() + " ('" + controlText(inner) + "') crosses the border of "
+                        + frame->objectName();
+            else if (!drawn.subtracted(inside).isEmpty())
+                problems << inner->objectName() + " ('" + controlText(inner) + "') runs out of " + frame->objectName();
+        }
+    }
+    for (QWidget *a : controls)
+        for (QWidget *b : controls)
+            if (a->objectName() < b->objectName() && !a->isAncestorOf(b) && !b->isAncestorOf(a)
+                && drawnArea(a).intersects(drawnArea(b)))
+                problems << a->objectName() + " ('" + controlText(a) + "') overlaps " + b->objectName() + " ('"
+                        + controlText(b) + "')";
+    return problems;
+}
+
 // The letter after a lone "&", lower case; none when the caption has no access key.
 QChar accessKey(const QString &caption)
 {
@@ -150,6 +346,32 @@ QChar accessKey(const QString &caption)
     return {};
 }
 
+// The problems a check finds on a screen in every state it can show with the longest lines of
+// normal play: the Store with both boxes ticked, a fight with every line against every monster.
+QStringList inEveryState(runtime::Screen &shown, const std::function<QStringList(runtime::Screen &)> &check)
+{
+    QStringList problems;
+    if (auto *combat = dynamic_cast<CombatForm *>(&shown)) {
+        for (const MonsterStats &monster : Bestiary)
+            for (const char *player : {"You miss.", "You hit.", "You fail to run."})
+                for (const char *answer : {"You are missed.", "You are hit."}) {
+                    combat->MonLabel->setCaption(
+                        CombatForm::tr("Creatrue: %1").arg(monsterName(StatValue(monster.name), MonsterNamed::Alone)));
+                    combat->CharHit->setCaption(CombatForm::tr(player));
+                    combat->MonHit->setCaption(CombatForm::tr(answer));
+                    problems << check(shown);
+                }
+    } else {
+        if (auto *store = dynamic_cast<Store *>(&shown)) {
+            store->WeaponCheck->setChecked(true);
+            store->ArmorCheck->setChecked(true);
+        }
+        problems << check(shown);
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
 // A row for every screen in each of the languages: the columns screen and language.
 void everyScreenIn(const QStringList &languages)
 {
@@ -161,6 +383,24 @@ void everyScreenIn(const QStringList &languages)
 }
 
 } // namespace
+
+// A style that lays a group box out as some desktops' styles do: the frame from the top edge,
+// the title inside it, over the first line.
+class TitleInsideStyle : public QProxyStyle
+{
+public:
+    TitleInsideStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override
+    {
+        if (control == CC_GroupBox && part == SC_GroupBoxFrame)
+            return option->rect;
+        if (control == CC_GroupBox && part == SC_GroupBoxLabel)
+            return QProxyStyle::subControlRect(control, option, part, widget).translated(6, 6);
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+};
 
 class TestLayout : public GameTest
 {
@@ -189,29 +429,81 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, language);
         QCOMPARE(runtime::useLanguage(language), language);
-        runtime::Screen &shown = showScreen(screen);
-        QStringList problems;
-        if (auto *combat = dynamic_cast<CombatForm *>(&shown)) {
-            // Every line a fight can show, against every monster.
-            for (const MonsterStats &monster : Bestiary)
-                for (const char *player : {"You miss.", "You hit.", "You fail to run."})
-                    for (const char *answer : {"You are missed.", "You are hit."}) {
-                        combat->MonLabel->setCaption(
-                            CombatForm::tr("Creatrue: %1")
-                                .arg(monsterName(StatValue(monster.name), MonsterNamed::Alone)));
-                        combat->CharHit->setCaption(CombatForm::tr(player));
-                        combat->MonHit->setCaption(CombatForm::tr(answer));
-                        problems << problemsOn(shown);
-                    }
-        } else {
-            if (auto *store = dynamic_cast<Store *>(&shown)) {
-                store->WeaponCheck->setChecked(true);
-                store->ArmorCheck->setChecked(true);
-            }
-            problems << problemsOn(shown);
-        }
-        problems.removeDuplicates();
+        const QStringList problems = inEveryState(showScreen(screen), problemsOn);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
+
+    void nothingCrossesAFrameOrANeighbour_data() { everyScreenIn(QStringList{"en"} + runtime::translatedLanguages()); }
+
+    // As a player sees it: no text or control on a frame's line or title, none over another,
+    // no frame title cut off.
+    void nothingCrossesAFrameOrANeighbour()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, language);
+        QCOMPARE(runtime::useLanguage(language), language);
+        const QStringList problems = inEveryState(showScreen(screen), crossingsOn);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
+
+    void theCrossingsAreSeen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("problem");
+        // A price that wraps onto the option below it, as "10 monedas/noche" once did at 200%.
+        QTest::newRow("a wrapped price over Yes")
+            << "Inn"
+            << "CostLabel"
+            << "10 monedas de oro/noche" << QRect(120, 240, 1095, 495) << "overlaps YesOption";
+        QTest::newRow("a line on the frame's top")
+            << "Town"
+            << "LevelLabel"
+            << "Level: 1" << QRect(120, 60, 1215, 255) << "LevelLabel ('Level: 1') crosses the border of StatsFrame";
+        QTest::newRow("a line on the frame's bottom")
+            << "Town"
+            << "GoldLabel"
+            << "Gold: 100" << QRect(120, 900, 1215, 255) << "GoldLabel ('Gold: 100') crosses the border of StatsFrame";
+        QTest::newRow("a title wider than its frame")
+            << "Store"
+            << "Cost"
+            << "The price of what is ticked" << QRect(1560, 960, 1575, 615) << "Cost's title";
+    }
+
+    // The checks above see what they look for: each fault made on purpose is reported.
+    void theCrossingsAreSeen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twips);
+        QFETCH(QString, problem);
+        runtime::Screen &shown = showScreen(screen);
+        auto *changed = shown.findChild<QWidget *>(control);
+        QVERIFY(changed);
+        if (auto *label = qobject_cast<runtime::CaptionLabel *>(changed))
+            label->setCaption(caption);
+        else
+            qobject_cast<QGroupBox *>(changed)->setTitle(caption);
+        changed->setGeometry(runtime::zoomedPixels(twips));
+        const QString problems = crossingsOn(shown).join("; ");
+        QVERIFY2(problems.contains(problem), qPrintable(problems));
+    }
+
+    // However the desktop's style lays out a group box, a frame is drawn as the game draws it.
+    void framesAreDrawnAlikeInEveryStyle()
+    {
+        runtime::Screen &shown = showScreen("Store");
+        TitleInsideStyle titleInside;
+        for (QGroupBox *frame : shown.findChildren<QGroupBox *>()) {
+            const QImage own = drawnAlone(frame);
+            frame->setStyle(&titleInside);
+            const QImage inOtherStyle = drawnAlone(frame);
+            frame->setStyle(nullptr);
+            QVERIFY2(inOtherStyle == own, qPrintable(frame->objectName()));
+        }
     }
 
     void everyTextIsInAProportionalFace_data() { everyScreenIn({"en"}); }

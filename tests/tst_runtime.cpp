@@ -408,6 +408,42 @@ private slots:
         QCOMPARE(screen.objectName(), QStringLiteral("Probe1"));
     }
 
+    // Qt's own title bar on Wayland offers Maximize on every window: there the game's windows
+    // ask for none, nor a help button, and a screen or message box maximized all the same keeps
+    // its size.
+    void noWindowMaximizes()
+    {
+        runtime::setQtDrawsTheTitleBarsForTesting(true);
+        Form<A>().Show();
+        QList<QSize> sizes;
+        const auto maximize = [&](QWidget &window) {
+            QVERIFY(!(window.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
+            const QSize designed = window.size();
+            window.windowHandle()->setWindowStates(Qt::WindowMaximized);
+            QTRY_COMPARE(window.windowHandle()->windowStates(), Qt::WindowNoState);
+            sizes << designed << window.size();
+        };
+        maximize(Form<A>().get());
+        Form<A>()->onFirst = [] { Form<B>().ShowModal(); };
+        duringModal("Probe2", [&](runtime::Screen &modal) {
+            maximize(modal);
+            runtime::recordMessagesInto(nullptr);
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                maximize(*box);
+                box->button(QMessageBox::Ok)->click();
+            });
+            runtime::MsgBox("Kept to its size.");
+            runtime::recordMessagesInto(&messages);
+            Form<B>().Unload();
+        });
+        click(Form<A>()->First);
+        QCOMPARE(sizes.size(), 6);
+        for (qsizetype k = 0; k < sizes.size(); k += 2)
+            QCOMPARE(sizes[k + 1], sizes[k]);
+    }
+
     void aCloseRequestIsIgnoredByAPlainScreen()
     {
         Form<A>().Show();

@@ -106,8 +106,10 @@ void showModeless(Screen &screen)
     if (!screen.shownBefore_) {
         screen.shownBefore_ = true;
         screen.focusFirstControl();
-        if (qtDrawsTheTitleBars())
+        if (qtDrawsTheTitleBars()) {
             bringBackWhenMinimized(screen, [&screen] { showAfresh(screen); });
+            keepFromMaximizing(screen);
+        }
     }
     makeActive(screen);
     // A screen reader reads a dialog's labels of three words or more when it opens; the

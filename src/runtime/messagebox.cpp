@@ -112,6 +112,7 @@ void MsgBox(const QString &text)
     box.setAccessibleName(box.windowTitle()); // its text is read from its label, once
     bool minimized = false;
     if (qtDrawsTheTitleBars()) {
+        keepFromMaximizing(box);
         box.makeRoomForTheTitle();
         bringBackWhenMinimized(box, [&] {
             minimized = true;

@@ -20,9 +20,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShortcutEvent>
+#include <QStyle>
 
 #include <memory>
 
@@ -59,6 +61,19 @@ void scaleOwnFont(QWidget &widget, int percent)
     else if (font.pixelSize() > 0)
         font.setPixelSize(font.pixelSize() * percent / 100);
     widget.setFont(font);
+}
+
+// A frame's title starts where the controls inside do, with a gap in the line either side.
+constexpr int FrameTitleInset = 120;
+constexpr int FrameTitleGap = 30;
+
+// One side of an etched line, one pixel wide, along the edges of the rectangle.
+void drawOutline(QPainter &painter, const QRect &outline, const QColor &color)
+{
+    painter.fillRect(QRect(outline.left(), outline.top(), outline.width(), 1), color);
+    painter.fillRect(QRect(outline.left(), outline.bottom(), outline.width(), 1), color);
+    painter.fillRect(QRect(outline.left(), outline.top(), 1, outline.height()), color);
+    painter.fillRect(QRect(outline.right(), outline.top(), 1, outline.height()), color);
 }
 
 bool isEnterKey(const QKeyEvent &event)
@@ -205,6 +220,33 @@ void CaptionLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+Frame::Frame(const QString &title, QWidget *parent) : QGroupBox(title, parent) {}
+
+// The line's shades come from the window's colour, so the line shows in a dark palette too.
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    // An accent on a capital ("État") may rise above the face's ascent: the title comes down as
+    // far, and a pixel more, clear of the frame's edge.
+    const int top = metrics.ascent() + metrics.tightBoundingRect(title()).top();
+    const int aboveTheFace = top < 1 ? 1 - top : 0;
+    const QRect titleArea(zoomedPixels(FrameTitleInset), aboveTheFace, metrics.horizontalAdvance(title()),
+                          metrics.height());
+    if (!title().isEmpty()) {
+        const int gap = zoomedPixels(FrameTitleGap);
+        painter.setClipRegion(QRegion(rect()).subtracted(titleArea.adjusted(-gap, 0, gap, 0)));
+    }
+    const int line = titleArea.top() + metrics.height() / 2;
+    const QRect outline(0, line, width() - 1, height() - line - 1);
+    const QColor window = palette().color(QPalette::Window);
+    drawOutline(painter, outline.translated(1, 1), window.lighter(150));
+    drawOutline(painter, outline, window.darker(150));
+    painter.setClipping(false);
+    style()->drawItemText(&painter, titleArea, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
+}
+
 Screen::Screen(const char *name, const QString &caption, int clientWidth, int clientHeight)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       client_(new QWidget(this)),
@@ -262,7 +304,7 @@ CaptionLabel *Screen::label(const char *name, const QString &caption, Twips at, 
 
 QGroupBox *Screen::frame(const char *name, const QString &caption, Twips at, QWidget *in)
 {
-    auto *control = new QGroupBox(caption, container(in));
+    auto *control = new Frame(caption, container(in));
     control->setAccessibleName(caption);
     place(control, name, at);
     return control;

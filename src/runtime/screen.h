@@ -75,6 +75,21 @@ private:
     Sizing sizing_ = Sizing::Fixed;
 };
 
+// A frame as the game's screens draw one, in every style: an etched line around its controls
+// and the title on the line's top side, inset as far as the controls inside, the line at half
+// the title's height. The controls are placed 240 twips down, clear of the title. Qt's styles
+// draw a group box's title above its frame (Fusion) or inside it (Breeze), which puts the
+// frame's line or title across the first control.
+class Frame : public QGroupBox
+{
+    Q_OBJECT
+public:
+    Frame(const QString &title, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 class Screen : public QWidget
 {
     Q_OBJECT

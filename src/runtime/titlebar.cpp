@@ -66,4 +66,20 @@ void bringBackWhenMinimized(QWidget &window, std::function<void()> bringBack)
                      });
 }
 
+void keepFromMaximizing(QWidget &window)
+{
+    constexpr Qt::WindowFlags boxes = Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint;
+    if (window.windowFlags() & boxes) // a change of flags would make the window afresh
+        window.setWindowFlags(window.windowFlags() & ~boxes);
+    window.winId(); // the window system's window, whose state the title bar changes
+    QObject::connect(window.windowHandle(), &QWindow::windowStateChanged, &window, [&window](Qt::WindowState state) {
+        if (state != Qt::WindowMaximized && state != Qt::WindowFullScreen)
+            return;
+        QTimer::singleShot(0, &window, [&window] {
+            QWindow *handle = window.windowHandle();
+            handle->setWindowStates(handle->windowStates() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        });
+    });
+}
+
 } // namespace runtime

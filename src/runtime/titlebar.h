@@ -3,7 +3,7 @@
 //
 // Where a Wayland compositor draws no title bars (GNOME, weston), Qt draws its own: the title
 // centred in 14-pixel type, clipped between the window's icon and three buttons, and a
-// minimize button whatever the window asks for. These keep the game whole there.
+// minimize and a maximize button whatever the window asks for. These keep the game whole there.
 #pragma once
 
 #include <QString>
@@ -23,5 +23,10 @@ int titleBarWidth(const QString &title);
 // Minimized from Qt's title bar, a window would be out of reach where the desktop lists no
 // windows (weston): bringBack runs instead, as soon as the click has been handled.
 void bringBackWhenMinimized(QWidget &window, std::function<void()> bringBack);
+
+// Where Qt draws the title bar, a window keeps its size: its flags ask for no maximize or help
+// button, and as Qt's title bar offers Maximize all the same, a maximized or full-screen state
+// is taken back at once.
+void keepFromMaximizing(QWidget &window);
 
 } // namespace runtime
