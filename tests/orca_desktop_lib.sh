@@ -84,6 +84,14 @@ settle() {
     tick
   done
 }
+# Whether Orca said the first text before the second since the last key (a screen's name before
+# its news, say).
+in_order() {
+  local first second
+  first="$(said | grep -nF -- "$1" | head -n 1 | cut -d: -f1)"
+  second="$(said | grep -nF -- "$2" | head -n 1 | cut -d: -f1)"
+  [ -n "$first" ] && [ -n "$second" ] && [ "$first" -lt "$second" ] || fail "Orca did not say '$1' before '$2'"
+}
 key() { # the keys, then what Orca must say about them
   settle
   mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"

@@ -19,6 +19,14 @@ started $!
 gamepid=$!
 hear "Morvath" "the game started"
 hear "New Game" "the game started"
+# F10 opens the menu bar, as Alt+F does: its first item is read, then the menu's name, as a menu. Esc leaves the
+# menu for the bar, and the bar for the screen.
+key F10 "Quit" "File menu"
+key Escape "File"
+key Escape "New Game"
+key alt+f "File menu"
+key Escape "File"
+key Escape "New Game"
 key Tab "Load Game"
 key Tab "Story"
 key Return "Story" "You are a knight from a far off land."
@@ -27,6 +35,7 @@ key shift+Tab "Load Game"
 key shift+Tab "New Game"
 
 key Return "Town" "Level: 1. Health: 10 of 10. Gold: 100."
+in_order "Town" "Level: 1. Health: 10 of 10. Gold: 100."
 key alt+l "Where shall you go?" "selected radio button"
 key Down "Swamp"
 key Down "Crypt"
@@ -36,23 +45,32 @@ key Return "You miss. You are hit. Health: 9 of 10."
 hits="$(said | grep -c 'You are hit')"
 [ "$hits" -eq 1 ] || fail "the round was said $hits times"
 key Return "You have killed the Skeleton."
-key Return "Crypt"
+key Return "Crypt" "+5 gold, +10 experience. Gold: 105."
+in_order "Crypt" "+5 gold"
 key Escape "Where shall you go?"
 key Return "Town"
-key alt+s "Store" "Armor check box not checked"
-key space "'checked'"
+key alt+s "Store" "Armor, 100 gold" "not checked"
+key space "Armor, ticked. Cost: 100 gold."
 key alt+o "You bought better armor. Gold: 5."
 key alt+t "Temple"
 key alt+s "The game was saved."
+key Tab "Load"
+key space "Game loaded. Level: 1. Health: 9 of 10. Gold: 5."
 key F2 "Level: 1. Health: 9 of 10. Gold: 5. Experience: 10. Experience needed: 500."
 key Escape "Town"
 key alt+i "Inn" "You must kill the Dragon." "Yes"
+in_order "Inn" "Level: 1. Health: 9 of 10. Gold: 5."
 key Down "No"
 key Up "Yes"
 # An arrow key moves within the frame, not into it again: Orca 48 names the options' group with
 # each option ("Rest?"), as is its way, but neither says the frame itself again.
 rests="$(said | grep -c 'Rest? panel')"
 [ "$rests" -eq 0 ] || fail "the frame was said again on an arrow key"
+# Ok with "No" chosen leaves without a rest, and says so over the Town.
+key Down "No"
+key Return "Town" "You did not rest."
+in_order "Town" "You did not rest."
+key alt+i "Inn" "Level: 1. Health: 9 of 10. Gold: 5."
 
 # The accessibility bus goes away mid-game: the game plays on, and says nothing more.
 pkill -P "$atspi" 2>/dev/null

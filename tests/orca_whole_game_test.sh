@@ -53,16 +53,23 @@ key F2 "Level: 10. Health: 100 of 100. Gold: 1000."
 # The Giant Toad, in the Swamp.
 key alt+l "Where shall you go?"
 key Down "Swamp"
-key Return "Swamp"
+key Return "Swamp" "Inside the swamp you see a strange pool of water."
+in_order "Swamp" "Inside the swamp you see a strange pool of water."
+# The pool sickens: the health is said as everywhere else, the health now first.
+key alt+d "The water made you feel sick."
+key Return "Health: 99 of 100"
 key alt+t "Encounter" "Creatrue: Giant Toad"
+[ "$(said_count 'Creatrue: Giant Toad')" -eq 1 ] || fail "the Giant Toad's name was said more than once"
 key Return "You have killed the Giant Toad."
-key Return "Swamp"
+key Return "Swamp" "+500 gold, +500 experience. Gold: 1500."
 key Escape "Where shall you go?"
 
 # The Lich, in the Crypt: "Fight &Lich" shares Alt+L with "&Leave", so the key may need pressing twice.
 key Down "Swamp"
 key Down "Crypt"
 key Return "Crypt"
+key alt+o "The coffin was trapped and you lost 1 health."
+key Return "Health: 98 of 100"
 key alt+l "button"
 said | grep -qF "Fight Lich" || key alt+l "Fight Lich"
 key Return "Encounter" "Creatrue: Lich"
@@ -82,7 +89,8 @@ key Escape "Where shall you go?"
 key Return "Town"
 
 # The Inn knows the quest is done; Go Home shows the ending, whose Ok ends the game.
-key alt+i "Inn" "You have killed the Dragon. You have killed the Lich. You have killed the Toad."
+key alt+i "Inn" "You have killed the Dragon. You have killed the Lich. You have killed the Toad." "Go Home, ends the game."
+[ "$(said_count 'Health: 100/')" -eq 0 ] || fail "the health was said in its printed form"
 key alt+h "The End"
 mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
 xdotool key --clearmodifiers Return

@@ -21,7 +21,8 @@
 
 // --whole-game: a saved hero strong enough to kill each boss with one blow, and the draws of
 // a game that first dies to a Zombie in the Crypt (missing three times, hit for 4 each time),
-// restores that hero, and kills the Giant Toad, the Lich and the Red Dragon, each with one
+// restores that hero, drinks from the pool and is sickened, kills the Giant Toad, opens a
+// trapped coffin (losing 1 health), and kills the Lich and the Red Dragon, each boss with one
 // hit for 199.
 static void prepareTheWholeGame()
 {
@@ -41,8 +42,12 @@ static void prepareTheWholeGame()
     QList<float> draws{0.15f, 0.0f, 0.0f}; // a Zombie of health 1
     for (int round = 0; round < 3; ++round)
         draws.append(QList<float>(std::begin(zombieRound), std::end(zombieRound)));
-    for (int boss = 0; boss < 3; ++boss)
-        draws.append({0.99f, 0.99f});
+    const QList<float> oneBlow{0.99f, 0.99f};
+    draws.append(0.0f);         // the pool sickens
+    draws.append(oneBlow);      // the Giant Toad
+    draws.append({0.0f, 0.0f}); // a trapped coffin, 1 health lost
+    draws.append(oneBlow);      // the Lich
+    draws.append(oneBlow);      // the Red Dragon
     state::injectDraws(draws);
 }
 

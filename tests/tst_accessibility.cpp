@@ -33,7 +33,16 @@
 
 using namespace ThisPublic;
 
+using Action = std::function<void()>;
+Q_DECLARE_METATYPE(Action)
+
 namespace {
+
+// Waits until no news waits for a screen to be presented.
+bool allSaid()
+{
+    return QTest::qWaitFor([] { return !runtime::announcementsWaiting(); }, 5000);
+}
 
 void collect(QAccessibleInterface *node, QSet<QObject *> &reached, QHash<QObject *, QAccessibleInterface *> &nodes)
 {
@@ -57,8 +66,9 @@ Expected expectedFor(QWidget *control)
 {
     if (auto *radio = qobject_cast<QRadioButton *>(control))
         return {QAccessible::RadioButton, runtime::withoutAccessKey(radio->text())};
-    if (auto *box = qobject_cast<QCheckBox *>(control))
-        return {QAccessible::CheckBox, runtime::withoutAccessKey(box->text())};
+    if (auto *box = qobject_cast<QCheckBox *>(control)) // the Store's say their price as well
+        return {QAccessible::CheckBox,
+                box->accessibleName().isEmpty() ? runtime::withoutAccessKey(box->text()) : box->accessibleName()};
     if (auto *button = qobject_cast<QPushButton *>(control))
         return {QAccessible::Button, runtime::withoutAccessKey(button->text())};
     if (auto *frame = qobject_cast<QGroupBox *>(control))
@@ -144,6 +154,8 @@ private slots:
         QTest::newRow("the armor class") << "Store" << "ArmorLabel" << "AC: 8" << "Armor class: 8";
         QTest::newRow("the price of a night") << "Inn" << "CostLabel" << "10 Gp/night" << "10 gold pieces a night";
         QTest::newRow("the experience needed") << "Temple" << "Label" << "Exp Needed:" << "Experience needed:";
+        QTest::newRow("armor and its price") << "Store" << "ArmorCheck" << "Armor" << "Armor, 300 gold";
+        QTest::newRow("a weapon and its price") << "Store" << "WeaponCheck" << "Weapon" << "Weapon, 300 gold";
     }
     // clang-format on
 
@@ -158,9 +170,9 @@ private slots:
         WeaponDamage = 6;
         ArmorClass = 8;
         runtime::Screen &opened = showScreen(screen);
-        auto *control = opened.findChild<QLabel *>(label);
+        auto *control = opened.findChild<QWidget *>(label);
         QVERIFY(control);
-        QCOMPARE(control->text(), shown);
+        QCOMPARE(control->property("text").toString(), shown);
         QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), said);
     }
 
@@ -201,7 +213,8 @@ private slots:
         const QString stats = "Level: 1. Health: 7 of 10. Gold: 100.";
         for (const char *screen : {"Town", "Crypt", "Mountain", "Swamp"})
             QTest::newRow(screen) << screen << stats;
-        QTest::newRow("CombatForm") << "CombatForm" << "Creatrue: Orc. " + stats;
+        // The player's values apart from the monster's name, so as not to be heard as the Orc's.
+        QTest::newRow("CombatForm") << "CombatForm" << "Creatrue: Orc. You: level 1, health 7 of 10, gold 100.";
         QTest::newRow("Temple") << "Temple" << stats + " Experience: 0. Experience needed: 500.";
         QTest::newRow("Inn") << "Inn" << stats + " A rest costs 10 gold pieces a night. You must kill the Dragon. You must kill the Lich. You must kill the Toad.";
         QTest::newRow("Store") << "Store" << "Weapon damage: 1 to 4. Armor class: 10. Gold: 100. Cost of what is ticked: 0.";
@@ -216,6 +229,7 @@ private slots:
         QFETCH(QString, said);
         Health = 7;
         runtime::Screen &shown = showScreen(screen);
+        QTRY_VERIFY(!runtime::announcementsWaiting());
         announcements.clear(); // what opening the screen said
         press(shown, runtime::StatsKey);
         QCOMPARE(announcements, said.isEmpty() ? QStringList() : QStringList{said});
@@ -229,9 +243,12 @@ private slots:
         QFETCH(QString, screen);
         runtime::Screen &shown = showScreen(screen);
         QWidget *focus = shown.focusWidget();
+        QTRY_VERIFY(!runtime::announcementsWaiting());
         announcements.clear();
         press(shown, runtime::HelpKey);
-        QCOMPARE(messages, QStringList{runtime::helpText()});
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().startsWith(runtime::helpText()));
+        QVERIFY(messages.first().endsWith(runtime::screenHelpText(shown)));
         QVERIFY(announcements.isEmpty());
         QVERIFY(runtime::isShown(&shown)); // the screen itself is left as it was
         QCOMPARE(shown.focusWidget(), focus);
@@ -263,25 +280,21 @@ private slots:
         });
         press(Form<Town>().get(), runtime::HelpKey);
         runtime::recordMessagesInto(&messages);
-        QCOMPARE(text, runtime::helpText());
+        QVERIFY(text.startsWith(runtime::helpText()));
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(Form<Town>().Visible());
     }
 
-    void whatChangesUnseenIsSaid()
+    void aRoundIsSaidWithTheHealthAsTheStatsKeySaysIt()
     {
-        // What each action is heard to say last, after the screens it opens have said theirs.
-        const auto saidLast = [this](const std::function<void()> &action) {
-            announcements.clear();
-            action();
-            return announcements.value(announcements.size() - 1);
-        };
         Form<Crypt>().Show();
         SetOrc();
         state::injectDraws({0.0f, 0.99f, 0.0f}); // a miss, then the Orc hits for 1
         QString round, healthLine;
         duringModal("CombatForm", [&](runtime::Screen &) {
-            round = saidLast([] { click(Form<CombatForm>()->AttackButton); });
+            announcements.clear();
+            click(Form<CombatForm>()->AttackButton);
+            round = announcements.value(announcements.size() - 1);
             QAccessibleInterface *health = QAccessible::queryAccessibleInterface(Form<CombatForm>()->HealthLabel);
             healthLine = health->text(QAccessible::Name);
             Form<CombatForm>().Unload();
@@ -290,25 +303,192 @@ private slots:
         QCOMPARE(round, QStringLiteral("You miss. You are hit. Health: 9 of 10.")); // as the stats key says it
         // The label prints "Health: 10/9".
         QCOMPARE(healthLine, QStringLiteral("Health: 9 of 10"));
-        Form<Crypt>().Unload();
+    }
 
-        Form<Town>().Show();
-        click(Form<Town>()->StoreButton);
-        click(Form<Store>()->ArmorCheck);
-        QCOMPARE(saidLast([] { click(Form<Store>()->OkButton); }), QStringLiteral("You bought better armor. Gold: 0."));
-        click(Form<Town>()->TempleButton);
-        QCOMPARE(saidLast([] { click(Form<Temple>()->SaveButton); }), QStringLiteral("The game was saved."));
-        Experience = 500;
-        Form<Temple>()->RefreshForm();
-        state::injectDraws({0.5f}); // +5 and 5 more
-        QCOMPARE(saidLast([] { click(Form<Temple>()->TrainButton); }), QStringLiteral("You are now level 2."));
-        click(Form<Temple>()->LeaveButton);
-        Gold = 50;
+    // clang-format off
+    void everyActionIsHeard_data()
+    {
+        QTest::addColumn<Action>("before");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("said");
+        const QString town = "Level: 1. Health: 10 of 10. Gold: %1. ";
+        QTest::newRow("Load at the Temple")
+            << Action([] { Gold = 777; QVERIFY(SaveGame()); NewGame(); Form<Temple>().Show(); })
+            << Action([] { click(Form<Temple>()->LoadButton); })
+            << "Game loaded. Level: 1. Health: 10 of 10. Gold: 777. Experience: 0. Experience needed: 500.";
+        QTest::newRow("the Inn left without a rest")
+            << Action([] { Form<Inn>().Show(); })
+            << Action([] { click(Form<Inn>()->OkButton); })
+            << town.arg(100) + "You did not rest.";
+        QTest::newRow("a night at the Inn")
+            << Action([] { Health = 3; Form<Inn>().Show(); click(Form<Inn>()->YesOption); })
+            << Action([] { click(Form<Inn>()->OkButton); })
+            << town.arg(90) + "You rest for the night. Health: 10 of 10. Gold: 90.";
+        QTest::newRow("a tick in the Store")
+            << Action([] { Form<Store>().Show(); })
+            << Action([] { click(Form<Store>()->ArmorCheck); })
+            << "Armor, ticked. Cost: 100 gold.";
+        QTest::newRow("a tick taken back")
+            << Action([] { Form<Store>().Show(); click(Form<Store>()->ArmorCheck); click(Form<Store>()->WeaponCheck); })
+            << Action([] { click(Form<Store>()->ArmorCheck); })
+            << "Armor, not ticked. Cost: 200 gold.";
+        QTest::newRow("armor bought")
+            << Action([] { Form<Store>().Show(); click(Form<Store>()->ArmorCheck); })
+            << Action([] { click(Form<Store>()->OkButton); })
+            << town.arg(0) + "You bought better armor. Gold: 0. Your armor class is now 9.";
+        QTest::newRow("a weapon bought")
+            << Action([] { Gold = 300; Form<Store>().Show(); click(Form<Store>()->WeaponCheck); })
+            << Action([] { click(Form<Store>()->OkButton); })
+            << town.arg(100) + "You bought a better weapon. Gold: 100. Your weapon now deals 1 to 5 damage.";
+        QTest::newRow("the pool sickens")
+            << Action([] { Form<Swamp>().Show(); state::injectDraws({0.0f}); })
+            << Action([] { click(Form<Swamp>()->DrinkButton); })
+            << "Health: 9 of 10";
+        QTest::newRow("a trapped coffin")
+            << Action([] { Form<Crypt>().Show(); state::injectDraws({0.0f, 0.99f}); })
+            << Action([] { click(Form<Crypt>()->OpenButton); })
+            << "Health: 7 of 10";
+        QTest::newRow("a kill")
+            << Action([this] {
+                   Form<Crypt>().Show();
+                   state::injectDraws({0.0f, 0.99f, 0.0f}); // an Orc of health 1, a hit for 1
+                   duringModal("CombatForm", [](runtime::Screen &) { click(Form<CombatForm>()->AttackButton); });
+               })
+            << Action([] { SetOrc(); Form<CombatForm>().ShowModal(); })
+            << "+10 gold, +15 experience. Gold: 110.";
+        QTest::newRow("a shared access key")
+            << Action([] { Form<Crypt>().Show(); })
+            << Action([] { press(Form<Crypt>().get(), Qt::Key_L, Qt::AltModifier); })
+            << "Not pressed: another control shares this key. Space presses this one.";
+    }
+    // clang-format on
+
+    // What each action changed is said once, in words, after the screen it is heard over.
+    void everyActionIsHeard()
+    {
+        QFETCH(Action, before);
+        QFETCH(Action, action);
+        QFETCH(QString, said);
+        before();
+        QVERIFY(allSaid());
+        announcements.clear();
+        action();
+        QVERIFY(allSaid());
+        QCOMPARE(announcements.value(announcements.size() - 1), said);
+        QCOMPARE(announcements.count(said), 1);
+    }
+
+    // clang-format off
+    void aScreenIsPresentedBeforeItsNews_data()
+    {
+        QTest::addColumn<Action>("before");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the Swamp, with its pool")
+            << Action([] {}) << "Swamp"
+            << "Inside the swamp you see a strange pool of water. Level: 1. Health: 10 of 10. Gold: 100.";
+        QTest::newRow("the Inn, once the quest is done")
+            << Action([] { DragonDead = LichDead = ToadDead = StatValue::boolean(true); }) << "Inn"
+            << "Level: 1. Health: 10 of 10. Gold: 100. The quest is done: a new button, Go Home, ends the game.";
+        QTest::newRow("the encounter, its short name said with the player's values")
+            << Action([] {}) << "CombatForm" << "Creatrue: Orc. You: level 1, health 10 of 10, gold 100.";
+        QTest::newRow("the Town")
+            << Action([] {}) << "Town" << "Level: 1. Health: 10 of 10. Gold: 100.";
+    }
+    // clang-format on
+
+    // Nothing is said as a screen opens: its values wait until its window is the active one
+    // with the focus placed, so that a screen reader says its name and control first.
+    void aScreenIsPresentedBeforeItsNews()
+    {
+        QFETCH(Action, before);
+        QFETCH(QString, screen);
+        QFETCH(QString, said);
+        Form<Inn>().Show(); // the Inn's price and quests are told on a first visit only
+        Form<Inn>().Unload();
+        before();
+        QVERIFY(allSaid());
+        announcements.clear();
+        runtime::Screen &shown = showScreen(screen);
+        QCOMPARE(announcements, QStringList());
+        QVERIFY(allSaid());
+        QCOMPARE(announcements, QStringList{said});
+        QCOMPARE(QApplication::activeWindow(), &shown);
+        QVERIFY(shown.focusWidget());
+    }
+
+    void theMonstersNameIsHeardOnce_data()
+    {
+        QTest::addColumn<Action>("setMonster");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a name read with the screen")
+            << Action(SetGiantToad) << "You: level 1, health 10 of 10, gold 100.";
+        QTest::newRow("a name too short to be read with it")
+            << Action(SetLich) << "Creatrue: Lich. You: level 1, health 10 of 10, gold 100.";
+    }
+
+    // A screen reader reads the encounter screen's labels of three words or more as it opens.
+    void theMonstersNameIsHeardOnce()
+    {
+        QFETCH(Action, setMonster);
+        QFETCH(QString, said);
+        setMonster();
+        Form<CombatForm>().Show();
+        QVERIFY(allSaid());
+        QVERIFY2(announcements == QStringList{said}, qPrintable(announcements.join(" | ")));
+    }
+
+    void theInnTellsItsQuestsOnceAndOnRequest()
+    {
+        Form<Inn>().Show();
+        QVERIFY(allSaid());
+        click(Form<Inn>()->OkButton);
+        QVERIFY(allSaid());
+        announcements.clear();
         click(Form<Town>()->InnButton);
-        click(Form<Inn>()->YesOption);
-        QCOMPARE(saidLast([] { click(Form<Inn>()->OkButton); }),
-                 QStringLiteral("You rest for the night. Health: 20. Gold: 40."));
-        QVERIFY(messages.isEmpty());
+        QVERIFY(allSaid());
+        QCOMPARE(announcements, QStringList{"Level: 1. Health: 10 of 10. Gold: 100."});
+        press(Form<Inn>().get(), runtime::StatsKey);
+        QVERIFY(announcements.last().endsWith("You must kill the Toad."));
+    }
+
+    // clang-format off
+    void theHelpSaysWhatIsParticularToTheScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no default or cancel button") << "Store" << "Enter presses only a focused button, and Esc does nothing here: Tab to the button you want.";
+        QTest::newRow("no cancel button") << "Inn" << "Esc does nothing here.";
+        QTest::newRow("a key shared at the Temple") << "Temple" << "Alt+L: Load or Leave, which share the key: it moves between them, Space presses the one reached.";
+        QTest::newRow("a key shared in the Crypt") << "Crypt" << "Alt+L: Fight Lich or Leave, which share the key: it moves between them, Space presses the one reached.";
+        QTest::newRow("a key of its own") << "Crypt" << "Alt+O: Open Coffin.";
+        QTest::newRow("the menus") << "Title" << "Menus: the File menu, Alt+F; the Help menu, Alt+H. F10 opens the menu bar.";
+    }
+    // clang-format on
+
+    void theHelpSaysWhatIsParticularToTheScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, line);
+        const QStringList lines = runtime::screenHelpText(showScreen(screen)).split('\n');
+        QVERIFY2(lines.contains(line), qPrintable(lines.join(" | ")));
+    }
+
+    void theMenuKeyOpensTheMenusByName()
+    {
+        runtime::Screen &title = showScreen("Title");
+        QVERIFY(allSaid());
+        announcements.clear();
+        press(title, runtime::MenuKey);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget *menu = QApplication::activePopupWidget();
+        QCOMPARE(menu->objectName(), QStringLiteral("mnuFile"));
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(node->role(), QAccessible::PopupMenu);
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("File"));
+        QTRY_COMPARE(announcements, QStringList{"File menu"}); // a screen reader reads only the item chosen
+        menu->close();
+        QVERIFY(runtime::isShown(&title));
     }
 
     // clang-format off
@@ -346,6 +526,7 @@ private slots:
         });
         Form<CombatForm>().ShowModal();
         QCOMPARE(loadedScreens(), QStringList{"Town"});
+        QVERIFY(allSaid());
         QCOMPARE(announcements, QStringList{said});
     }
 };

@@ -103,13 +103,23 @@
     </message>
     <message>
         <source>Creatrue: %1.</source>
-        <extracomment>Said aloud before the level, health and gold: %1 is the monster&apos;s name, as after &quot;Creatrue: &quot;. &quot;Creatrue&quot; is a misspelling the English game keeps; do not copy it.</extracomment>
+        <extracomment>Said aloud before the player&apos;s values: %1 is the monster&apos;s name, as after &quot;Creatrue: &quot;. &quot;Creatrue&quot; is a misspelling the English game keeps; do not copy it.</extracomment>
         <translation>Kreatur: %1.</translation>
     </message>
     <message>
         <source>%1 %2 Health: %3 of %4.</source>
         <extracomment>A round of a fight, said aloud: %1 is the player&apos;s result (&quot;You miss.&quot;), %2 the monster&apos;s (&quot;You are hit.&quot;), %3 the health now, %4 the most health there can be.</extracomment>
         <translation>%1 %2 Leben: %3 von %4.</translation>
+    </message>
+    <message>
+        <source>You: level %1, health %2 of %3, gold %4.</source>
+        <extracomment>Said aloud after the monster&apos;s name: %1 is the player&apos;s level, %2 the health now, %3 the most health there can be, %4 the gold.</extracomment>
+        <translation>Du: Stufe %1, Leben %2 von %3, Gold %4.</translation>
+    </message>
+    <message>
+        <source>+%1 gold, +%2 experience. Gold: %3.</source>
+        <extracomment>Said aloud after a kill: %1 is the gold the monster had, %2 its experience, %3 the gold now.</extracomment>
+        <translation>+%1 Gold, +%2 Erfahrung. Gold: %3.</translation>
     </message>
 </context>
 <context>
@@ -284,6 +294,56 @@ F2: Stufe, Leben und Gold vorlesen.
 Strg+Plus, Strg+Minus: Fenster und Schrift größer oder kleiner.
 Strg+0: wieder die ursprüngliche Größe.</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A line of the help: %1 is an access key (&quot;Alt+S&quot;), %2 the control it presses.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 or %3, which share the key: it moves between them, Space presses the one reached.</source>
+        <extracomment>A line of the help: %1 is an access key (&quot;Alt+L&quot;) that two controls share, %2 and %3 the controls. The key moves the focus between them and presses neither.</extracomment>
+        <translation>%1: %2 oder %3, die sich die Taste teilen: Sie springt zwischen beiden hin und her, die Leertaste drückt das erreichte Element.</translation>
+    </message>
+    <message>
+        <source>the %1 menu, %2</source>
+        <extracomment>A menu in the help&apos;s list of menus: %1 is its name, %2 the key that opens it (&quot;Alt+F&quot;).</extracomment>
+        <translation>das Menü %1, %2</translation>
+    </message>
+    <message>
+        <source>Menus: %1. F10 opens the menu bar.</source>
+        <extracomment>A line of the help: %1 lists the screen&apos;s menus with their keys.</extracomment>
+        <translation>Menüs: %1. F10 öffnet die Menüleiste.</translation>
+    </message>
+    <message>
+        <source>Enter presses only a focused button, and Esc does nothing here: Tab to the button you want.</source>
+        <extracomment>A line of the help on a screen with neither a default nor a cancel button (the Store).</extracomment>
+        <translation>Die Eingabetaste drückt hier nur die Schaltfläche mit dem Fokus, und Esc tut nichts: Gehe mit Tab zur gewünschten Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>Enter presses only a focused button here: no button is the default.</source>
+        <extracomment>A line of the help on a screen with no default button.</extracomment>
+        <translation>Die Eingabetaste drückt hier nur die Schaltfläche mit dem Fokus: Keine ist hervorgehoben.</translation>
+    </message>
+    <message>
+        <source>Esc does nothing here.</source>
+        <extracomment>A line of the help on a screen with no cancel button.</extracomment>
+        <translation>Esc tut hier nichts.</translation>
+    </message>
+    <message>
+        <source>Not pressed: another control shares this key. Space presses this one.</source>
+        <extracomment>Said aloud when an access key that two controls share has moved the focus to one of them.</extracomment>
+        <translation>Nicht gedrückt: Ein anderes Element teilt sich diese Taste. Die Leertaste drückt dieses.</translation>
+    </message>
+    <message>
+        <source>On this screen, %1:</source>
+        <extracomment>The heading of the help&apos;s lines about the screen the player is on; its name follows.</extracomment>
+        <translation>In diesem Fenster (%1):</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Said aloud when a menu opens: %1 is its name (&quot;File&quot;).</extracomment>
+        <translation>Menü %1</translation>
+    </message>
 </context>
 <context>
     <name>Inn</name>
@@ -357,11 +417,6 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>You don&apos;t have enough Gold!</source>
         <translation>Du hast nicht genug Gold!</translation>
     </message>
-    <message>
-        <source>You rest for the night. Health: %1. Gold: %2.</source>
-        <extracomment>Said aloud after a night at the Inn: %1 is the health now (the most there can be), %2 the gold left.</extracomment>
-        <translation>Du übernachtest im Gasthaus. Leben: %1. Gold: %2.</translation>
-    </message>
     <message numerus="yes">
         <source>A rest costs %n gold pieces a night.</source>
         <extracomment>Said aloud, in words: %n is the price of a night in gold pieces (always 10).</extracomment>
@@ -374,6 +429,21 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>10 gold pieces a night</source>
         <extracomment>&quot;10 Gp/night&quot; as a screen reader says it, in words.</extracomment>
         <translation>10 Goldstücke pro Nacht</translation>
+    </message>
+    <message>
+        <source>The quest is done: a new button, Go Home, ends the game.</source>
+        <extracomment>Said aloud at the Inn once the three creatures are dead: the &quot;Go &amp;Home&quot; button is enabled.</extracomment>
+        <translation>Die Quest ist erfüllt: Eine neue Schaltfläche, Heimkehren, beendet das Spiel.</translation>
+    </message>
+    <message>
+        <source>You rest for the night. Health: %1 of %2. Gold: %3.</source>
+        <extracomment>Said aloud after a night at the Inn: %1 is the health now, %2 the most there can be, %3 the gold left.</extracomment>
+        <translation>Du übernachtest im Gasthaus. Leben: %1 von %2. Gold: %3.</translation>
+    </message>
+    <message>
+        <source>You did not rest.</source>
+        <extracomment>Said aloud when Ok leaves the Inn with &quot;No&quot; chosen.</extracomment>
+        <translation>Du hast nicht übernachtet.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +836,31 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <extracomment>&quot;Damage: 1-%1&quot; as a screen reader says it, in words.</extracomment>
         <translation>Schaden: 1 bis %1</translation>
     </message>
+    <message>
+        <source>%1, %2 gold</source>
+        <extracomment>A check box as a screen reader names it: %1 is &quot;Armor&quot; or &quot;Weapon&quot;, %2 its price in gold.</extracomment>
+        <translation>%1, %2 Gold</translation>
+    </message>
+    <message>
+        <source>%1, ticked. Cost: %2 gold.</source>
+        <extracomment>Said aloud when a Store check box is ticked: %1 is &quot;Armor&quot; or &quot;Weapon&quot;, %2 the cost of all that is ticked.</extracomment>
+        <translation>%1, angekreuzt. Preis: %2 Gold.</translation>
+    </message>
+    <message>
+        <source>%1, not ticked. Cost: %2 gold.</source>
+        <extracomment>Said aloud when a Store check box is unticked: %1 is &quot;Armor&quot; or &quot;Weapon&quot;, %2 the cost of all that is ticked.</extracomment>
+        <translation>%1, nicht angekreuzt. Preis: %2 Gold.</translation>
+    </message>
+    <message>
+        <source>Your weapon now deals 1 to %1 damage.</source>
+        <extracomment>Said aloud after buying a weapon: the new weapon deals 1 to %1 damage.</extracomment>
+        <translation>Deine Waffe richtet jetzt 1 bis %1 Schaden an.</translation>
+    </message>
+    <message>
+        <source>Your armor class is now %1.</source>
+        <extracomment>Said aloud after buying armor: %1 is the new armor class (the lower, the better).</extracomment>
+        <translation>Deine Rüstungsklasse ist jetzt %1.</translation>
+    </message>
 </context>
 <context>
     <name>StoryScreen</name>
@@ -900,6 +995,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>Experience needed:</source>
         <extracomment>&quot;Exp Needed:&quot; as a screen reader says it, in words.</extracomment>
         <translation>Benötigte Erfahrung:</translation>
+    </message>
+    <message>
+        <source>Game loaded.</source>
+        <extracomment>Said aloud after the saved game was loaded; the loaded values follow.</extracomment>
+        <translation>Das Spiel wurde geladen.</translation>
     </message>
 </context>
 <context>

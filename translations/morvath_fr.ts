@@ -103,13 +103,23 @@
     </message>
     <message>
         <source>Creatrue: %1.</source>
-        <extracomment>Said aloud before the level, health and gold: %1 is the monster&apos;s name, as after &quot;Creatrue: &quot;. &quot;Creatrue&quot; is a misspelling the English game keeps; do not copy it.</extracomment>
+        <extracomment>Said aloud before the player&apos;s values: %1 is the monster&apos;s name, as after &quot;Creatrue: &quot;. &quot;Creatrue&quot; is a misspelling the English game keeps; do not copy it.</extracomment>
         <translation>Créature&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 %2 Health: %3 of %4.</source>
         <extracomment>A round of a fight, said aloud: %1 is the player&apos;s result (&quot;You miss.&quot;), %2 the monster&apos;s (&quot;You are hit.&quot;), %3 the health now, %4 the most health there can be.</extracomment>
         <translation>%1 %2 Santé&#xa0;: %3 sur %4.</translation>
+    </message>
+    <message>
+        <source>You: level %1, health %2 of %3, gold %4.</source>
+        <extracomment>Said aloud after the monster&apos;s name: %1 is the player&apos;s level, %2 the health now, %3 the most health there can be, %4 the gold.</extracomment>
+        <translation>Vous&#xa0;: niveau %1, santé %2 sur %3, or %4.</translation>
+    </message>
+    <message>
+        <source>+%1 gold, +%2 experience. Gold: %3.</source>
+        <extracomment>Said aloud after a kill: %1 is the gold the monster had, %2 its experience, %3 the gold now.</extracomment>
+        <translation>+%1 pièces d’or, +%2 points d’expérience. Or&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -284,6 +294,56 @@ F2&#xa0;: lire le niveau, la santé et l’or.
 Ctrl+plus, Ctrl+moins&#xa0;: fenêtres et texte plus grands ou plus petits.
 Ctrl+0&#xa0;: la taille d’origine.</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A line of the help: %1 is an access key (&quot;Alt+S&quot;), %2 the control it presses.</extracomment>
+        <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 or %3, which share the key: it moves between them, Space presses the one reached.</source>
+        <extracomment>A line of the help: %1 is an access key (&quot;Alt+L&quot;) that two controls share, %2 and %3 the controls. The key moves the focus between them and presses neither.</extracomment>
+        <translation>%1&#xa0;: %2 ou %3, qui partagent cette touche&#xa0;: elle passe de l’un à l’autre, Espace actionne celui qu’elle a atteint.</translation>
+    </message>
+    <message>
+        <source>the %1 menu, %2</source>
+        <extracomment>A menu in the help&apos;s list of menus: %1 is its name, %2 the key that opens it (&quot;Alt+F&quot;).</extracomment>
+        <translation>le menu %1, %2</translation>
+    </message>
+    <message>
+        <source>Menus: %1. F10 opens the menu bar.</source>
+        <extracomment>A line of the help: %1 lists the screen&apos;s menus with their keys.</extracomment>
+        <translation>Menus&#xa0;: %1. F10 ouvre la barre de menus.</translation>
+    </message>
+    <message>
+        <source>Enter presses only a focused button, and Esc does nothing here: Tab to the button you want.</source>
+        <extracomment>A line of the help on a screen with neither a default nor a cancel button (the Store).</extracomment>
+        <translation>Ici, Entrée n’actionne que le bouton qui a le focus et Échap ne fait rien&#xa0;: allez au bouton voulu avec Tab.</translation>
+    </message>
+    <message>
+        <source>Enter presses only a focused button here: no button is the default.</source>
+        <extracomment>A line of the help on a screen with no default button.</extracomment>
+        <translation>Ici, Entrée n’actionne que le bouton qui a le focus&#xa0;: aucun bouton n’est mis en évidence.</translation>
+    </message>
+    <message>
+        <source>Esc does nothing here.</source>
+        <extracomment>A line of the help on a screen with no cancel button.</extracomment>
+        <translation>Ici, Échap ne fait rien.</translation>
+    </message>
+    <message>
+        <source>Not pressed: another control shares this key. Space presses this one.</source>
+        <extracomment>Said aloud when an access key that two controls share has moved the focus to one of them.</extracomment>
+        <translation>Rien n’est actionné&#xa0;: un autre élément partage cette touche. Espace actionne celui-ci.</translation>
+    </message>
+    <message>
+        <source>On this screen, %1:</source>
+        <extracomment>The heading of the help&apos;s lines about the screen the player is on; its name follows.</extracomment>
+        <translation>Dans cette fenêtre (%1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>Said aloud when a menu opens: %1 is its name (&quot;File&quot;).</extracomment>
+        <translation>Menu %1</translation>
+    </message>
 </context>
 <context>
     <name>Inn</name>
@@ -357,11 +417,6 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>You don&apos;t have enough Gold!</source>
         <translation>Vous n’avez pas assez d’or&#xa0;!</translation>
     </message>
-    <message>
-        <source>You rest for the night. Health: %1. Gold: %2.</source>
-        <extracomment>Said aloud after a night at the Inn: %1 is the health now (the most there can be), %2 the gold left.</extracomment>
-        <translation>Vous passez la nuit à l’auberge. Santé&#xa0;: %1. Or&#xa0;: %2.</translation>
-    </message>
     <message numerus="yes">
         <source>A rest costs %n gold pieces a night.</source>
         <extracomment>Said aloud, in words: %n is the price of a night in gold pieces (always 10).</extracomment>
@@ -374,6 +429,21 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>10 gold pieces a night</source>
         <extracomment>&quot;10 Gp/night&quot; as a screen reader says it, in words.</extracomment>
         <translation>10 pièces d’or la nuit</translation>
+    </message>
+    <message>
+        <source>The quest is done: a new button, Go Home, ends the game.</source>
+        <extracomment>Said aloud at the Inn once the three creatures are dead: the &quot;Go &amp;Home&quot; button is enabled.</extracomment>
+        <translation>La quête est accomplie&#xa0;: un nouveau bouton, Rentrer, termine la partie.</translation>
+    </message>
+    <message>
+        <source>You rest for the night. Health: %1 of %2. Gold: %3.</source>
+        <extracomment>Said aloud after a night at the Inn: %1 is the health now, %2 the most there can be, %3 the gold left.</extracomment>
+        <translation>Vous passez la nuit à l’auberge. Santé&#xa0;: %1 sur %2. Or&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>You did not rest.</source>
+        <extracomment>Said aloud when Ok leaves the Inn with &quot;No&quot; chosen.</extracomment>
+        <translation>Vous ne vous êtes pas reposé.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +836,31 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <extracomment>&quot;Damage: 1-%1&quot; as a screen reader says it, in words.</extracomment>
         <translation>Dégâts&#xa0;: 1 à %1</translation>
     </message>
+    <message>
+        <source>%1, %2 gold</source>
+        <extracomment>A check box as a screen reader names it: %1 is &quot;Armor&quot; or &quot;Weapon&quot;, %2 its price in gold.</extracomment>
+        <translation>%1, %2 pièces d’or</translation>
+    </message>
+    <message>
+        <source>%1, ticked. Cost: %2 gold.</source>
+        <extracomment>Said aloud when a Store check box is ticked: %1 is &quot;Armor&quot; or &quot;Weapon&quot;, %2 the cost of all that is ticked.</extracomment>
+        <translation>%1, cochée. Prix&#xa0;: %2 pièces d’or.</translation>
+    </message>
+    <message>
+        <source>%1, not ticked. Cost: %2 gold.</source>
+        <extracomment>Said aloud when a Store check box is unticked: %1 is &quot;Armor&quot; or &quot;Weapon&quot;, %2 the cost of all that is ticked.</extracomment>
+        <translation>%1, décochée. Prix&#xa0;: %2 pièces d’or.</translation>
+    </message>
+    <message>
+        <source>Your weapon now deals 1 to %1 damage.</source>
+        <extracomment>Said aloud after buying a weapon: the new weapon deals 1 to %1 damage.</extracomment>
+        <translation>Votre arme inflige maintenant de 1 à %1 dégâts.</translation>
+    </message>
+    <message>
+        <source>Your armor class is now %1.</source>
+        <extracomment>Said aloud after buying armor: %1 is the new armor class (the lower, the better).</extracomment>
+        <translation>Votre classe d’armure est maintenant de %1.</translation>
+    </message>
 </context>
 <context>
     <name>StoryScreen</name>
@@ -900,6 +995,11 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
         <source>Experience needed:</source>
         <extracomment>&quot;Exp Needed:&quot; as a screen reader says it, in words.</extracomment>
         <translation>Expérience requise&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Game loaded.</source>
+        <extracomment>Said aloud after the saved game was loaded; the loaded values follow.</extracomment>
+        <translation>La partie a été chargée.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 
 namespace runtime {
 namespace {
@@ -78,7 +80,90 @@ QWidget *currentWindow()
     return activeScreen();
 }
 
+// News waiting for a screen to be presented: said one event-loop pass after its window is
+// activated, when the window's name and the focused control have gone out first. A desktop
+// that never hands it the keyboard (focus stealing refused) hears the news after a while anyway.
+class Arrival : public QObject
+{
+public:
+    void add(QWidget *screen, const QString &text)
+    {
+        if (screen != screen_) {
+            forget();
+            screen_ = screen;
+            screen->installEventFilter(this);
+            QTimer::singleShot(AtTheLatestMs, this, [this, screen] {
+                if (screen_ == screen)
+                    sayNow();
+            });
+        }
+        texts_.append(text);
+        if (QApplication::activeWindow() == screen)
+            sayAfterThisPass();
+    }
+
+    bool waiting() const { return screen_ && !texts_.isEmpty(); } // news for a screen gone is dropped
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == screen_ && event->type() == QEvent::WindowActivate)
+            sayAfterThisPass();
+        return false;
+    }
+
+private:
+    static constexpr int AtTheLatestMs = 1500;
+
+    void sayAfterThisPass()
+    {
+        QTimer::singleShot(0, this, [this, screen = screen_] {
+            if (screen_ == screen)
+                sayNow();
+        });
+    }
+
+    void sayNow()
+    {
+        const QString text = texts_.join(QLatin1Char(' '));
+        const bool stillThere = screen_ && screen_->isVisible();
+        forget();
+        if (stillThere && !text.isEmpty())
+            announce(text);
+    }
+
+    void forget()
+    {
+        if (screen_)
+            screen_->removeEventFilter(this);
+        screen_ = nullptr;
+        texts_.clear();
+    }
+
+    QPointer<QWidget> screen_;
+    QStringList texts_;
+};
+
+Arrival &arrival()
+{
+    static auto *waiting = new Arrival; // lives as long as the program
+    return *waiting;
+}
+
 } // namespace
+
+void announceOnArrival(const QString &text)
+{
+    if (!announcementsHeard() || text.isEmpty())
+        return;
+    if (QWidget *screen = activeScreen())
+        arrival().add(screen, text);
+}
+
+bool announcementsWaiting()
+{
+    return arrival().waiting();
+}
 
 bool announcementsHeard()
 {

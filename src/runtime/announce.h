@@ -12,6 +12,12 @@ namespace runtime {
 // Says the text through the screen reader, if one listens; costs nothing when none does.
 void announce(const QString &text);
 
+// Says the text after the active screen has been presented: once its window has the keyboard
+// and the screen reader has said its name and focused control. News of a move between screens
+// (the values on arrival, what the action left behind) is so heard after the place it is heard
+// in, in the order given; texts waiting together are said as one.
+void announceOnArrival(const QString &text);
+
 // Whether anything would hear an announcement now (a screen reader, or a test's recorder):
 // where a text costs work to build, build it only then.
 bool announcementsHeard();

@@ -113,11 +113,10 @@ void showModeless(Screen &screen)
     }
     makeActive(screen);
     // A screen reader reads a dialog's labels of three words or more when it opens; the
-    // shorter stat lines and the monster's name are said here.
+    // shorter stat lines and the monster's name are said here, after the screen's name.
     if (!announcementsHeard())
         return; // every move between screens passes here: no report is built for no one
-    if (const QString stats = screen.statsReport(); !stats.isEmpty())
-        announce(stats);
+    announceOnArrival(screen.arrivalReport());
 }
 
 void showModal(Screen &screen)

@@ -5,8 +5,14 @@
 #include "runtime/help.h"
 
 #include "runtime/messagebox.h"
+#include "runtime/screen.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace runtime {
 namespace {
@@ -34,6 +40,87 @@ public:
                   "Ctrl+plus, Ctrl+minus: larger or smaller screens and text.\n"
                   "Ctrl+0: the designed size.");
     }
+
+    // One line per access key: the key and the control it presses, or the two it moves between.
+    static QStringList accessKeyLines(const Screen &screen)
+    {
+        QMap<QString, QStringList> controlsByKey;
+        QStringList keys; // in the order the controls were made
+        for (const QAbstractButton *control : screen.findChildren<QAbstractButton *>()) {
+            const QString key = QKeySequence::mnemonic(control->text()).toString(QKeySequence::NativeText);
+            if (key.isEmpty() || !control->isVisibleTo(&screen))
+                continue;
+            if (!keys.contains(key))
+                keys.append(key);
+            controlsByKey[key].append(withoutAccessKey(control->text()));
+        }
+        QStringList lines;
+        for (const QString &key : std::as_const(keys)) {
+            const QStringList &controls = controlsByKey[key];
+            if (controls.size() == 1)
+                //: A line of the help: %1 is an access key ("Alt+S"), %2 the control it presses.
+                lines.append(tr("%1: %2.").arg(key, controls.first()));
+            else
+                //: A line of the help: %1 is an access key ("Alt+L") that two controls share, %2 and %3 the
+                //: controls. The key moves the focus between them and presses neither.
+                lines.append(tr("%1: %2 or %3, which share the key: it moves between them, Space presses the "
+                                "one reached.")
+                                 .arg(key, controls.value(0), controls.value(1)));
+        }
+        return lines;
+    }
+
+    static QString menuLine(const Screen &screen)
+    {
+        if (!screen.menuBar())
+            return {};
+        QStringList menus;
+        for (const QAction *action : screen.menuBar()->actions()) {
+            const QString key = QKeySequence::mnemonic(action->text()).toString(QKeySequence::NativeText);
+            //: A menu in the help's list of menus: %1 is its name, %2 the key that opens it ("Alt+F").
+            menus.append(tr("the %1 menu, %2").arg(withoutAccessKey(action->text()), key));
+        }
+        //: A line of the help: %1 lists the screen's menus with their keys.
+        return tr("Menus: %1. F10 opens the menu bar.").arg(menus.join(QStringLiteral("; ")));
+    }
+
+    static QString enterAndEscLine(const Screen &screen)
+    {
+        if (!screen.defaultButton() && !screen.cancelButton())
+            //: A line of the help on a screen with neither a default nor a cancel button (the Store).
+            return tr("Enter presses only a focused button, and Esc does nothing here: Tab to the button you want.");
+        if (!screen.defaultButton())
+            //: A line of the help on a screen with no default button.
+            return tr("Enter presses only a focused button here: no button is the default.");
+        if (!screen.cancelButton())
+            //: A line of the help on a screen with no cancel button.
+            return tr("Esc does nothing here.");
+        return {};
+    }
+
+    static QString sharedKeyReached()
+    {
+        //: Said aloud when an access key that two controls share has moved the focus to one of them.
+        return tr("Not pressed: another control shares this key. Space presses this one.");
+    }
+
+    static QString menuOpened(const QString &name)
+    {
+        //: Said aloud when a menu opens: %1 is its name ("File").
+        return tr("%1 menu").arg(name);
+    }
+
+    static QString onScreen(const Screen &screen)
+    {
+        QStringList lines = accessKeyLines(screen);
+        for (const QString &line : {menuLine(screen), enterAndEscLine(screen)})
+            if (!line.isEmpty())
+                lines.append(line);
+        if (lines.isEmpty())
+            return {};
+        //: The heading of the help's lines about the screen the player is on; its name follows.
+        return tr("On this screen, %1:").arg(screen.windowTitle()) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    }
 };
 
 } // namespace
@@ -43,9 +130,25 @@ QString helpText()
     return Help::text();
 }
 
-void showHelp()
+QString sharedAccessKeyReached()
 {
-    MsgBox(helpText());
+    return Help::sharedKeyReached();
+}
+
+QString menuOpened(const QString &name)
+{
+    return Help::menuOpened(name);
+}
+
+QString screenHelpText(const Screen &screen)
+{
+    return Help::onScreen(screen);
+}
+
+void showHelp(const Screen &screen)
+{
+    const QString own = screenHelpText(screen);
+    MsgBox(own.isEmpty() ? helpText() : helpText() + QStringLiteral("\n\n") + own);
 }
 
 } // namespace runtime

@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QStyle>
+#include <QTimer>
 
 #include <memory>
 
@@ -102,6 +103,11 @@ protected:
                 this->click();
             }
             return true;
+        }
+        if (event->type() == QEvent::Shortcut) {
+            const bool handled = Button::event(event); // moves the focus here, presses nothing
+            announce(sharedAccessKeyReached());
+            return handled;
         }
         return Button::event(event);
     }
@@ -344,6 +350,12 @@ QMenu *Screen::menu(const char *name, const QString &caption)
         menuBar_->installEventFilter(new EnterLeavesTheMenuBar(menuBar_));
     }
     QMenu *item = menuBar_->addMenu(caption);
+    item->setTitle(caption);
+    item->setAccessibleName(withoutAccessKey(caption));
+    // A screen reader reads the item chosen in a menu that opens, not the menu: the menu's name
+    // follows it, once the item has been read (said at once, it could cut the item off).
+    connect(item, &QMenu::aboutToShow, this,
+            [item] { QTimer::singleShot(0, item, [item] { announce(menuOpened(item->accessibleName())); }); });
     item->setObjectName(QString::fromLatin1(name));
     item->menuAction()->setObjectName(QString::fromLatin1(name));
     return item;
@@ -492,7 +504,11 @@ void Screen::keyPressEvent(QKeyEvent *event)
         return;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && event->key() == HelpKey) {
-        showHelp();
+        showHelp(*this);
+        return;
+    }
+    if (plain && event->key() == MenuKey && menuBar_ && !menuBar_->actions().isEmpty()) {
+        openFirstMenu();
         return;
     }
     if (plain && event->key() == StatsKey) {
@@ -513,6 +529,15 @@ void Screen::keyPressEvent(QKeyEvent *event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+// As Alt and a menu's letter open it: its first item chosen, where the arrow keys go on.
+void Screen::openFirstMenu()
+{
+    QAction *first = menuBar_->actions().first();
+    menuBar_->setActiveAction(first);
+    if (QMenu *menu = first->menu(); menu && !menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().first());
 }
 
 void Screen::letTheWindowManagerClose()

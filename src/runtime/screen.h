@@ -35,6 +35,8 @@ QString withoutAccessKey(QString caption);
 
 // The key that says the screen's stats aloud.
 constexpr Qt::Key StatsKey = Qt::Key_F2;
+// The key that opens the menu bar, on a screen that has one.
+constexpr Qt::Key MenuKey = Qt::Key_F10;
 
 // Option buttons that read as one named group to a screen reader, with no frame drawn: it
 // covers the area the options are placed in, so they keep their places.
@@ -102,6 +104,9 @@ public:
 
     // What the stats key (F2) says on this screen: its values and what they mean.
     virtual QString statsReport() const { return {}; }
+    // What is said when the screen opens, after its name and focused control: its values, and
+    // what else a sighted player sees that a screen reader would not read then.
+    virtual QString arrivalReport() const { return statsReport(); }
 
     QPushButton *defaultButton() const { return defaultButton_; }
     // What Enter presses now: the focused button, else the Default one. It is drawn as default.
@@ -166,6 +171,7 @@ private:
     void place(QWidget *control, const char *name, Twips at);
     void fitWindow();
     void focusFirstControl();
+    void openFirstMenu();
     void showWhatEnterPresses();
 
     void layOutAtZoom();

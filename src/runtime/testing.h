@@ -27,6 +27,8 @@ void recordMessagesInto(QStringList *messages);
 // Record each announcement here as well (also with no screen reader); nullptr stops
 // recording.
 void recordAnnouncementsInto(QStringList *announcements);
+// Whether news waits for a screen to be presented (see announceOnArrival).
+bool announcementsWaiting();
 // With false, nothing is said (to show that a screen reader then misses it).
 void setAnnouncing(bool announcing);
 

@@ -52,10 +52,35 @@ void CombatForm::Form_Load()
 
 QString CombatForm::statsReport() const
 {
-    //: Said aloud before the level, health and gold: %1 is the monster's name, as after "Creatrue: ".
+    //: Said aloud before the player's values: %1 is the monster's name, as after "Creatrue: ".
     //: "Creatrue" is a misspelling the English game keeps; do not copy it.
-    return tr("Creatrue: %1.").arg(monsterName(MonName, MonsterNamed::Alone)) + QLatin1Char(' ')
-        + StatsScreen::statsReport();
+    return tr("Creatrue: %1.").arg(monsterName(MonName, MonsterNamed::Alone)) + QLatin1Char(' ') + playersValues();
+}
+
+// The monster's line is read with the screen when it has three words or more ("Creatrue: Giant
+// Toad"); a shorter one ("Creatrue: Lich") is said here, so that each name is heard once.
+QString CombatForm::arrivalReport() const
+{
+    const bool readWithTheScreen = MonLabel->text().split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3;
+    return readWithTheScreen ? playersValues() : statsReport();
+}
+
+// The player's own values, apart from the monster's name, so as not to be heard as its own.
+QString CombatForm::playersValues()
+{
+    using namespace ThisPublic;
+    //: Said aloud after the monster's name: %1 is the player's level, %2 the health now, %3 the most
+    //: health there can be, %4 the gold.
+    return tr("You: level %1, health %2 of %3, gold %4.")
+        .arg(Level.toText(), Health.toText(), MaxHealth.toText(), Gold.toText());
+}
+
+// What a kill brought, heard over the place the fight was in: the Stats frame there shows it.
+void CombatForm::sayTheRewards()
+{
+    //: Said aloud after a kill: %1 is the gold the monster had, %2 its experience, %3 the gold now.
+    runtime::announceOnArrival(
+        tr("+%1 gold, +%2 experience. Gold: %3.").arg(MonGold.toText(), MonExp.toText(), Gold.toText()));
 }
 
 void CombatForm::AttackButton_Click()
@@ -79,6 +104,7 @@ void CombatForm::AttackButton_Click()
         runtime::MsgBox(tr("You have killed the %1.").arg(monsterName(MonName, MonsterNamed::Killed)));
         Form<CombatForm>().Unload();
         MarkBossKilled();
+        sayTheRewards();
         return;
     }
     //: The player's attack this round hit the monster.

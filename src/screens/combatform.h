@@ -23,12 +23,15 @@ public:
 
     void Form_Load() override;
     QString statsReport() const override;
+    QString arrivalReport() const override;
     void AttackButton_Click();
     void RunButton_Click();
     void MonAttack();
 
 private:
     void sayTheRound();
+    static void sayTheRewards();
+    static QString playersValues();
 
     StatValue CharRoll;
     StatValue MonText;

@@ -71,7 +71,7 @@ void Crypt::OpenButton_Click()
         // A death has unloaded this screen: the refresh loads a fresh, hidden Crypt.
         Form<Crypt>()->RefreshForm();
         if (Health > 0)
-            runtime::announce(HealthLine());
+            runtime::announceOnArrival(spokenHealthLine()); // after the Crypt is back from the box
     } else if (CoffinRoll == 3 || CoffinRoll == 4) {
         //: The box shows two lines, broken at \r.
         runtime::MsgBox(tr("Inside the coffin was a skeleton\rwho rises and attacks you."));

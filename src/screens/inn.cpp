@@ -50,6 +50,17 @@ QString toadLine()
     return questLine(ToadDead, Inn::tr("Toad"));
 }
 
+// The price of a night and the quest status, in words.
+QString restAndQuests()
+{
+    //: Said aloud, in words: %n is the price of a night in gold pieces (always 10).
+    return Inn::tr("A rest costs %n gold pieces a night.", nullptr, 10) + QLatin1Char(' ') + dragonLine()
+        + QLatin1Char(' ') + lichLine() + QLatin1Char(' ') + toadLine();
+}
+
+// Said on the first arrival of the game only; the stats key says it again on request.
+bool restAndQuestsToldBefore = false;
+
 } // namespace
 
 //: The window's title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).
@@ -107,9 +118,21 @@ void Inn::Form_Activate()
 // Also the quest status: a screen reader reads no label inside a frame when a screen opens.
 QString Inn::statsReport() const
 {
-    //: Said aloud, in words: %n is the price of a night in gold pieces (always 10).
-    return StatsScreen::statsReport() + QLatin1Char(' ') + tr("A rest costs %n gold pieces a night.", nullptr, 10)
-        + QLatin1Char(' ') + dragonLine() + QLatin1Char(' ') + lichLine() + QLatin1Char(' ') + toadLine();
+    return StatsScreen::statsReport() + QLatin1Char(' ') + restAndQuests();
+}
+
+// The stats on every arrival; the price and the quests once, as they would hold up every visit.
+QString Inn::arrivalReport() const
+{
+    QString report = StatsScreen::statsReport();
+    if (!restAndQuestsToldBefore) {
+        restAndQuestsToldBefore = true;
+        report += QLatin1Char(' ') + restAndQuests();
+    }
+    if (GoHomeButton->isEnabled())
+        //: Said aloud at the Inn once the three creatures are dead: the "Go &Home" button is enabled.
+        report += QLatin1Char(' ') + tr("The quest is done: a new button, Go Home, ends the game.");
+    return report;
 }
 
 void Inn::OkButton_Click()
@@ -125,9 +148,14 @@ void Inn::OkButton_Click()
         }
     }
     moveTo<Town>(*this);
-    if (rests) // heard over the Town
-        //: Said aloud after a night at the Inn: %1 is the health now (the most there can be), %2 the gold left.
-        runtime::announce(tr("You rest for the night. Health: %1. Gold: %2.").arg(Health.toText(), Gold.toText()));
+    // Heard over the Town, after its own values.
+    if (rests)
+        //: Said aloud after a night at the Inn: %1 is the health now, %2 the most there can be, %3 the gold left.
+        runtime::announceOnArrival(tr("You rest for the night. Health: %1 of %2. Gold: %3.")
+                                       .arg(Health.toText(), MaxHealth.toText(), Gold.toText()));
+    else
+        //: Said aloud when Ok leaves the Inn with "No" chosen.
+        runtime::announceOnArrival(tr("You did not rest."));
 }
 
 void Inn::GoHomeButton_Click()

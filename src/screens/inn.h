@@ -27,6 +27,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     QString statsReport() const override;
+    QString arrivalReport() const override;
     void OkButton_Click();
     void GoHomeButton_Click();
 };

@@ -53,6 +53,28 @@ void Store::Form_Activate()
     GoldLabel->setCaption(GoldText.toText());
     WeaponLabel->setCaption(weaponText, weaponSpoken);
     ArmorLabel->setCaption(armorText, armorSpoken);
+    namePriced(ArmorCheck, armorPrice());
+    namePriced(WeaponCheck, weaponPrice());
+}
+
+// A box's name says what it costs, as a sighted player reads off the Cost frame on ticking it.
+void Store::namePriced(QCheckBox *box, const StatValue &price)
+{
+    //: A check box as a screen reader names it: %1 is "Armor" or "Weapon", %2 its price in gold.
+    box->setAccessibleName(tr("%1, %2 gold").arg(runtime::withoutAccessKey(box->text()), price.toText()));
+}
+
+// What a tick changed, said after the screen reader's "checked": the box and the new cost.
+void Store::sayTheTick(QCheckBox *box)
+{
+    const QString item = runtime::withoutAccessKey(box->text());
+    const QString cost = costOfWhatIsTicked().toText();
+    if (box->isChecked())
+        //: Said aloud when a Store check box is ticked: %1 is "Armor" or "Weapon", %2 the cost of all that is ticked.
+        runtime::announce(tr("%1, ticked. Cost: %2 gold.").arg(item, cost));
+    else
+        //: Said aloud when a Store check box is unticked: %1 is "Armor" or "Weapon", %2 the cost of all that is ticked.
+        runtime::announce(tr("%1, not ticked. Cost: %2 gold.").arg(item, cost));
 }
 
 // What Ok has just bought, for a screen reader, with the gold left; nothing when nothing was ticked.
@@ -62,14 +84,19 @@ QString Store::purchaseReport() const
     const bool armor = ArmorCheck->isChecked();
     if (!weapon && !armor)
         return {};
+    //: Said aloud after buying a weapon: the new weapon deals 1 to %1 damage.
+    const QString newWeapon = tr("Your weapon now deals 1 to %1 damage.").arg(WeaponDamage.toText());
+    //: Said aloud after buying armor: %1 is the new armor class (the lower, the better).
+    const QString newArmor = tr("Your armor class is now %1.").arg(ArmorClass.toText());
     if (weapon && armor)
         //: Said aloud after a purchase: %1 is the gold left.
-        return tr("You bought a better weapon and better armor. Gold: %1.").arg(Gold.toText());
+        return tr("You bought a better weapon and better armor. Gold: %1.").arg(Gold.toText()) + QLatin1Char(' ')
+            + newWeapon + QLatin1Char(' ') + newArmor;
     if (weapon)
         //: Said aloud after a purchase: %1 is the gold left.
-        return tr("You bought a better weapon. Gold: %1.").arg(Gold.toText());
+        return tr("You bought a better weapon. Gold: %1.").arg(Gold.toText()) + QLatin1Char(' ') + newWeapon;
     //: Said aloud after a purchase: %1 is the gold left.
-    return tr("You bought better armor. Gold: %1.").arg(Gold.toText());
+    return tr("You bought better armor. Gold: %1.").arg(Gold.toText()) + QLatin1Char(' ') + newArmor;
 }
 
 QString Store::statsReport() const
@@ -80,6 +107,16 @@ QString Store::statsReport() const
         .arg(WeaponDamage.toText(), ArmorClass.toText(), Gold.toText(), costOfWhatIsTicked().toText());
 }
 
+StatValue Store::weaponPrice()
+{
+    return WeaponDamage * 50;
+}
+
+StatValue Store::armorPrice()
+{
+    return (11 - ArmorClass) * 100;
+}
+
 StatValue Store::costOfWhatIsTicked() const
 {
     const bool weapon = WeaponCheck->isChecked();
@@ -87,10 +124,10 @@ StatValue Store::costOfWhatIsTicked() const
     if (!weapon && !armor)
         return 0;
     if (weapon && !armor)
-        return WeaponDamage * 50;
+        return weaponPrice();
     if (armor && !weapon)
-        return (11 - ArmorClass) * 100;
-    return (11 - ArmorClass) * 100 + WeaponDamage * 50;
+        return armorPrice();
+    return armorPrice() + weaponPrice();
 }
 
 void Store::UpdateCost()
@@ -116,6 +153,5 @@ void Store::OkButton_Click()
     }
     const QString bought = purchaseReport();
     moveTo<Town>(*this);
-    if (!bought.isEmpty())
-        runtime::announce(bought); // heard over the Town, where the Store leads
+    runtime::announceOnArrival(bought); // heard over the Town, where the Store leads, after its values
 }

@@ -27,13 +27,25 @@ public:
 
     void Form_Activate() override;
     QString statsReport() const override;
-    void ArmorCheck_Click() { UpdateCost(); }
-    void WeaponCheck_Click() { UpdateCost(); }
+    void ArmorCheck_Click()
+    {
+        UpdateCost();
+        sayTheTick(ArmorCheck);
+    }
+    void WeaponCheck_Click()
+    {
+        UpdateCost();
+        sayTheTick(WeaponCheck);
+    }
     void OkButton_Click();
 
 private:
     void UpdateCost();
     StatValue costOfWhatIsTicked() const;
+    static StatValue weaponPrice();
+    static StatValue armorPrice();
+    void namePriced(QCheckBox *box, const StatValue &price);
+    void sayTheTick(QCheckBox *box);
     QString purchaseReport() const;
 
     StatValue Price;

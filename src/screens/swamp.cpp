@@ -16,6 +16,15 @@ using runtime::Form;
 using state::Int;
 using state::Rnd;
 
+namespace {
+
+QString poolDescription()
+{
+    return Swamp::tr("Inside the swamp you see a strange pool of water.");
+}
+
+} // namespace
+
 //: The window's title: the title bar holds about 24 letters (227 px of DejaVu Sans Bold 11 pt).
 Swamp::Swamp() : WildPlace("Swamp", tr("Swamp"), 4680, 1710, 0, 0)
 {
@@ -30,8 +39,7 @@ Swamp::Swamp() : WildPlace("Swamp", tr("Swamp"), 4680, 1710, 0, 0)
     DrinkButton = button("DrinkButton", tr("&Drink"), {3360, 120, 975, 375});
     //: The frame around the pool's description and its Drink button.
     PoolFrame = frame("PoolFrame", tr("Pool"), {1560, 0, 1575, 1095});
-    DescPool
-        = label("DescPool", tr("Inside the swamp you see a strange pool of water."), {120, 240, 1305, 585}, PoolFrame);
+    DescPool = label("DescPool", poolDescription(), {120, 240, 1305, 585}, PoolFrame);
     DescPool->setSizing(runtime::CaptionLabel::Sizing::AutoHeight);
     setDefaultButton(Search);
     setCancelButton(LeaveButton);
@@ -42,6 +50,12 @@ Swamp::Swamp() : WildPlace("Swamp", tr("Swamp"), 4680, 1710, 0, 0)
     onClick(ToadButton, [this] { ToadButton_Click(); });
     onClick(LeaveButton, [this] { LeaveButton_Click(); });
     onClick(LevelLabel, [this] { LevelLabel_Click(); });
+}
+
+// A screen reader reads no label inside a frame when a screen opens: the pool is said here.
+QString Swamp::arrivalReport() const
+{
+    return poolDescription() + QLatin1Char(' ') + statsReport();
 }
 
 void Swamp::DrinkButton_Click()
@@ -62,7 +76,7 @@ void Swamp::DrinkButton_Click()
     // A death has unloaded this screen: the refresh loads a fresh, hidden Swamp.
     Form<Swamp>()->RefreshForm();
     if (DrinkRoll != 2 && Health > 0)
-        runtime::announce(HealthLine());
+        runtime::announceOnArrival(spokenHealthLine()); // after the Swamp is back from the box
 }
 
 void Swamp::Search_Click()

@@ -20,6 +20,7 @@ public:
     QGroupBox *PoolFrame;
     runtime::CaptionLabel *DescPool;
 
+    QString arrivalReport() const override;
     void DrinkButton_Click();
     void Search_Click();
     void ToadButton_Click();

@@ -84,6 +84,8 @@ void Temple::LoadButton_Click()
         return;
     FollowTheNewGame(*this);
     RefreshForm();
+    //: Said aloud after the saved game was loaded; the loaded values follow.
+    runtime::announce(tr("Game loaded.") + QLatin1Char(' ') + statsReport());
 }
 
 void Temple::SaveButton_Click()
