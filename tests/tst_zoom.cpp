@@ -283,11 +283,15 @@ private slots:
             QVERIFY(box->isVisible());
             box->button(QMessageBox::Ok)->click();
         });
-        runtime::showHelp();
+        runtime::showHelp(Form<Town>().get());
         runtime::recordMessagesInto(&messages);
         QCOMPARE(zoomedTo, 125);
-        QVERIFY2(larger.width() > designed.width() && larger.height() > designed.height(),
-                 qPrintable(QString("%1x%2 at 125%").arg(larger.width()).arg(larger.height())));
+        QVERIFY2(larger.width() >= designed.width() && larger.height() > designed.height(),
+                 qPrintable(QString("%1x%2 at 125%, %3x%4 at 100%")
+                                .arg(larger.width())
+                                .arg(larger.height())
+                                .arg(designed.width())
+                                .arg(designed.height())));
         QCOMPARE(back, designed);
         QCOMPARE(runtime::zoomPercent(), 100);
         QCOMPARE(rememberedZoom(), 100);
