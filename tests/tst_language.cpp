@@ -168,8 +168,7 @@ private slots:
         ExplainWhenSavingCannotWork();
         savefile::useCurrentFolder();
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].endsWith(u"/jeu est inutilisable. Erreur d\u2019entrée/sortie."),
-                 qPrintable(messages[0]));
+        QVERIFY2(messages[0].endsWith(u"/jeu est inutilisable. Erreur d\u2019entrée/sortie."), qPrintable(messages[0]));
     }
 
     // Qt's translation has texts of its own for the command line's errors; the game's win.
