@@ -10,9 +10,11 @@
 #include "state/thispublic.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <csignal>
+#include <ftw.h>
 #include <poll.h>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -84,9 +86,28 @@ std::optional<int> withinTimeLimit(const std::function<int()> &step, int seconds
     return answered ? std::optional<int>(result) : std::nullopt;
 }
 
+namespace {
+
+// Removes what is under the folder, not the folder itself.
+int removeBelowTheTop(const char *path, const struct stat *, int type, FTW *at)
+{
+    if (at->level > 0)
+        type == FTW_DP ? ::rmdir(path) : ::unlink(path);
+    return 0;
+}
+
+// By the names' bytes: Qt's own removal cannot name a file whose name is not UTF-8.
+void removeEverythingUnder(const QByteArray &folder)
+{
+    ::nftw(folder.constData(), removeBelowTheTop, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+} // namespace
+
 void StateTest::cleanup()
 {
     QDir::setCurrent(previousDirectory_);
+    removeEverythingUnder(QFile::encodeName(directory->path()));
     directory.reset();
     state::resetDraws();
     failOnProgramEnd(); // in place of a test's own, and between tests: no end goes unseen

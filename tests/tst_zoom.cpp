@@ -7,6 +7,7 @@
 
 #include "runtime/help.h"
 #include "runtime/messagebox.h"
+#include "runtime/settingsfile.h"
 #include "runtime/zoom.h"
 #include "screens/town.h"
 #include "state/savefile.h"
@@ -143,6 +144,32 @@ private slots:
         GameTest::init();
         NewGame();
         UpdateStats();
+    }
+
+    // A config folder named in another encoding than UTF-8 keeps the zoom under its own name,
+    // not in a look-alike folder beside it.
+    void aConfigFolderNamedInLatin1KeepsTheZoom()
+    {
+        const QByteArray config = QFile::encodeName(QDir::currentPath())
+            + "/conf\xe9"
+              "g";
+        QCOMPARE(::mkdir(config.constData(), 0700), 0);
+        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+        const bool hadPrevious = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config);
+        runtime::setZoomSettingsFile({}); // where the game keeps it, found again
+        const QByteArray path = runtime::zoomSettingsPath();
+        hadPrevious ? qputenv("XDG_CONFIG_HOME", previous) : qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(path, config + "/morvath/morvath.conf");
+        const QStringList before = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        Form<Town>().Show();
+        QTest::keyClick(Form<Town>()->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+        struct stat info {};
+        QCOMPARE(::stat(path.constData(), &info), 0);
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        runtime::setZoom(100);
+        runtime::setZoomSettingsFile({});
+        QCOMPARE(runtime::readSettingsFile(path, 100), std::optional<QByteArray>("[General]\nzoom=125\n"));
     }
 
     // clang-format off

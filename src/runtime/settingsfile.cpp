@@ -6,10 +6,7 @@
 // the old and renamed over it, so a crash leaves one or the other whole.
 #include "runtime/settingsfile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include "state/savefile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -36,20 +33,35 @@ const char *whatItIs(mode_t mode)
     return "not a regular file";
 }
 
-void warn(const char *what, const QString &path, const QString &why)
+void warn(const char *what, const QByteArray &name, const QString &why)
 {
-    qCWarning(lcSettingsFile, "%s %s: %s", what, qUtf8Printable(path), qUtf8Printable(why));
+    qCWarning(lcSettingsFile, "%s %s: %s", what, qUtf8Printable(savefile::displayPath(name)), qUtf8Printable(why));
 }
 
 // What stands at the path itself, a link not followed; nothing when nothing does.
-std::optional<struct stat> standing(const QByteArray &name, const QString &path, const char *what)
+std::optional<struct stat> standing(const QByteArray &name, const char *what)
 {
     struct stat info {};
     if (::lstat(name.constData(), &info) == 0)
         return info;
     if (errno != ENOENT)
-        warn(what, path, qt_error_string(errno));
+        warn(what, name, qt_error_string(errno));
     return std::nullopt;
+}
+
+// Makes the folder and its missing parents, private to the player.
+bool makeFolders(const QByteArray &folder)
+{
+    QByteArray made;
+    for (const QByteArray &part : folder.split('/')) {
+        if (part.isEmpty())
+            continue;
+        made += '/' + part;
+        if (::mkdir(made.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat info {};
+    return ::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 class Descriptor
@@ -71,26 +83,27 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> readSettingsFile(const QString &path, qint64 limit)
+std::optional<QByteArray> readSettingsFile(const QByteArray &name, qint64 limit)
 {
     const char *what = "Settings not read from";
-    const QByteArray name = QFile::encodeName(path);
-    const auto info = standing(name, path, what);
+    if (name.isEmpty())
+        return std::nullopt; // no home folder to keep settings in
+    const auto info = standing(name, what);
     if (!info)
         return std::nullopt;
     if (!S_ISREG(info->st_mode)) {
-        warn(what, path, QString::fromLatin1(whatItIs(info->st_mode)));
+        warn(what, name, QString::fromLatin1(whatItIs(info->st_mode)));
         return std::nullopt;
     }
     // Not following a link and not waiting: what was swapped in since lstat is refused too.
     const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     struct stat opened {};
     if (file.fd() < 0 || ::fstat(file.fd(), &opened) != 0) {
-        warn(what, path, qt_error_string(errno));
+        warn(what, name, qt_error_string(errno));
         return std::nullopt;
     }
     if (!S_ISREG(opened.st_mode)) {
-        warn(what, path, QString::fromLatin1(whatItIs(opened.st_mode)));
+        warn(what, name, QString::fromLatin1(whatItIs(opened.st_mode)));
         return std::nullopt;
     }
     QByteArray contents(limit, Qt::Uninitialized);
@@ -100,7 +113,7 @@ std::optional<QByteArray> readSettingsFile(const QString &path, qint64 limit)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            warn(what, path, qt_error_string(errno));
+            warn(what, name, qt_error_string(errno));
             return std::nullopt;
         }
         if (got == 0)
@@ -111,39 +124,42 @@ std::optional<QByteArray> readSettingsFile(const QString &path, qint64 limit)
     return contents;
 }
 
-bool writeSettingsFile(const QString &path, const QByteArray &contents)
+bool writeSettingsFile(const QByteArray &name, const QByteArray &contents)
 {
     const char *what = "Settings not written to";
-    const QByteArray name = QFile::encodeName(path);
-    if (const auto info = standing(name, path, what)) {
+    if (!name.startsWith('/'))
+        return false; // no home folder to keep settings in
+    if (const auto info = standing(name, what)) {
         if (!S_ISREG(info->st_mode)) {
-            warn(what, path, QString::fromLatin1(whatItIs(info->st_mode)));
+            warn(what, name, QString::fromLatin1(whatItIs(info->st_mode)));
             return false;
         }
         // A file the player made read-only is kept, as a way to fix the zoom.
         if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
-            warn(what, path, qt_error_string(errno));
+            warn(what, name, qt_error_string(errno));
             return false;
         }
     }
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        warn(what, path, QStringLiteral("its folder cannot be made"));
+    if (!makeFolders(name.left(name.lastIndexOf('/')))) {
+        warn(what, name, QStringLiteral("its folder cannot be made"));
         return false;
     }
-    QTemporaryFile written(path + QStringLiteral(".XXXXXX"));
-    if (!written.open() || written.write(contents) != contents.size() || !written.flush()
-        || ::fsync(int(written.handle())) != 0) {
-        warn(what, path, written.errorString());
-        return false;
+    QByteArray written = name + ".XXXXXX";
+    const Descriptor file(::mkostemp(written.data(), O_CLOEXEC));
+    bool saved = file.fd() >= 0;
+    for (qint64 done = 0; saved && done < contents.size();) {
+        const ssize_t wrote = ::write(file.fd(), contents.constData() + done, size_t(contents.size() - done));
+        saved = wrote > 0 || (wrote < 0 && errno == EINTR);
+        done += qMax<ssize_t>(wrote, 0);
     }
     // rename() replaces the name itself: a link or pipe put there meanwhile is not followed.
-    if (::rename(QFile::encodeName(written.fileName()).constData(), name.constData()) != 0) {
-        warn(what, path, qt_error_string(errno));
-        return false;
+    saved = saved && ::fsync(file.fd()) == 0 && ::rename(written.constData(), name.constData()) == 0;
+    if (!saved) {
+        warn(what, name, qt_error_string(errno));
+        if (file.fd() >= 0)
+            ::unlink(written.constData());
     }
-    written.setAutoRemove(false);
-    return true;
+    return saved;
 }
 
 } // namespace runtime

@@ -17,9 +17,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcSettingsFile)
 
 namespace runtime {
 
-// Up to limit bytes of the settings file; nothing when there is none or it cannot be used.
-std::optional<QByteArray> readSettingsFile(const QString &path, qint64 limit);
+// Up to limit bytes of the settings file; nothing when there is none or it cannot be used. Its
+// path is the system's bytes.
+std::optional<QByteArray> readSettingsFile(const QByteArray &name, qint64 limit);
 // Replaces the settings file at once (making its folder), or leaves everything as it was.
-bool writeSettingsFile(const QString &path, const QByteArray &contents);
+bool writeSettingsFile(const QByteArray &name, const QByteArray &contents);
 
 } // namespace runtime

@@ -10,10 +10,11 @@
 #include "runtime/screen.h"
 #include "runtime/settingsfile.h"
 #include "runtime/testing.h"
+#include "state/savefile.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
-#include <QStandardPaths>
 
 namespace runtime {
 namespace {
@@ -22,8 +23,8 @@ const QString ZoomKey = QStringLiteral("zoom");
 
 struct ZoomState {
     int percent = 100;
-    QFont designedFont; // the application's font at 100%
-    QString settingsFile;
+    QFont designedFont;      // the application's font at 100%
+    QByteArray settingsFile; // the system's bytes: a config folder's name need not be UTF-8
 };
 
 ZoomState &zoom()
@@ -52,7 +53,7 @@ void applyToScreens()
 // run only (the reason is logged).
 void remember(int percent)
 {
-    writeSettingsFile(zoomSettingsFile(),
+    writeSettingsFile(zoomSettingsPath(),
                       "[General]\n" + ZoomKey.toLatin1() + '=' + QByteArray::number(percent) + '\n');
 }
 
@@ -148,7 +149,7 @@ void setZoom(int percent)
 // a millisecond or more to set itself up, and would open a pipe or a device put in its place.
 void restoreZoom()
 {
-    const std::optional<QByteArray> contents = readSettingsFile(zoomSettingsFile(), 4096);
+    const std::optional<QByteArray> contents = readSettingsFile(zoomSettingsPath(), 4096);
     if (!contents)
         return;
     const QByteArray key = ZoomKey.toLatin1() + '=';
@@ -163,17 +164,24 @@ void restoreZoom()
     }
 }
 
+QByteArray zoomSettingsPath()
+{
+    if (zoom().settingsFile.isEmpty()) {
+        const QByteArray config = savefile::xdgBaseFolder("XDG_CONFIG_HOME", ".config");
+        if (!config.isEmpty())
+            zoom().settingsFile = config + "/morvath/morvath.conf";
+    }
+    return zoom().settingsFile;
+}
+
 QString zoomSettingsFile()
 {
-    if (zoom().settingsFile.isEmpty())
-        zoom().settingsFile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-            + QStringLiteral("/morvath/morvath.conf");
-    return zoom().settingsFile;
+    return QFile::decodeName(zoomSettingsPath());
 }
 
 void setZoomSettingsFile(const QString &path)
 {
-    zoom().settingsFile = path;
+    zoom().settingsFile = QFile::encodeName(path);
 }
 
 } // namespace runtime

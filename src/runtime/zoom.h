@@ -36,5 +36,7 @@ void restoreZoom();
 
 // Where the zoom is remembered.
 QString zoomSettingsFile();
+// The same as the system names it, for opening.
+QByteArray zoomSettingsPath();
 
 } // namespace runtime

@@ -168,6 +168,16 @@ const QByteArray &dataFolder()
     return currentFolder;
 }
 
+QByteArray xdgBaseFolder(const char *variable, const char *underHome)
+{
+    if (const QByteArray named = absoluteFromEnvironment(variable); !named.isEmpty())
+        return named;
+    QByteArray home = absoluteFromEnvironment("HOME");
+    if (home.isEmpty())
+        home = accountHome();
+    return home.startsWith('/') ? cleanPath(home + '/' + underHome) : QByteArray();
+}
+
 FileProblem remakeDataFolder()
 {
     if (const FileProblem problem = makeFolder(currentFolder); problem.exists())

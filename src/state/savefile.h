@@ -82,6 +82,9 @@ void useDataFolder(const DataFolder &folder);
 const QByteArray &dataFolder();
 // Makes the data folder again, as it was, after it went missing while the game ran.
 FileProblem remakeDataFolder();
+// The base folder an XDG variable names when it is an absolute path, else the one under the home
+// folder it defaults to ("XDG_CONFIG_HOME", ".config"), as the system's bytes; empty with no home.
+QByteArray xdgBaseFolder(const char *variable, const char *underHome);
 // A path as the player reads it: bytes that are not UTF-8 are shown as \xNN.
 QString displayPath(const QByteArray &path);
 // The problem every load and save answers with, when no folder could be used.
