@@ -24,7 +24,7 @@
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
         <extracomment>Where to send suggestions: the project&apos;s issue tracker, named at the end.</extracomment>
-        <translation>Des suggestions, des remarques ou juste envie de m’incendier pour ce jeu&#xa0;? Écrivez sur le gestionnaire de tickets du projet.</translation>
+        <translation>Des suggestions, des remarques ou juste envie de m’incendier pour ce jeu&#xa0;? Rendez-vous sur le gestionnaire de tickets du projet.</translation>
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
@@ -119,7 +119,7 @@
     <message>
         <source>+%1 gold, +%2 experience. Gold: %3.</source>
         <extracomment>Said aloud after a kill: %1 is the gold the monster had, %2 its experience, %3 the gold now.</extracomment>
-        <translation>+%1 pièces d’or, +%2 points d’expérience. Or&#xa0;: %3.</translation>
+        <translation>Or gagné&#xa0;: %1. Expérience gagnée&#xa0;: %2. Or&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -187,7 +187,7 @@ sauvegardée dans save.fil, dans le dossier courant.</translation>
     <message>
         <source>Inside the coffin was a skeleton<byte value="xd"/>who rises and attacks you.</source>
         <extracomment>The box shows two lines, broken at <byte value="xd"/>.</extracomment>
-        <translation>Dans le cercueil gisait un squelette<byte value="xd"/>qui se lève et vous attaque.</translation>
+        <translation>Dans le cercueil gît un squelette<byte value="xd"/>qui se lève et vous attaque.</translation>
     </message>
     <message>
         <source>The coffin was empty.</source>
@@ -286,7 +286,7 @@ Ctrl+0: the designed size.</source>
 Tab, Maj+Tab&#xa0;: l’élément suivant ou précédent.
 Flèches&#xa0;: le choix suivant dans un groupe d’options.
 Espace&#xa0;: appuyer sur le bouton ou cocher la case qui a le focus.
-Entrée&#xa0;: appuyer sur le bouton mis en évidence.
+Entrée&#xa0;: appuyer sur le bouton par défaut.
 Échap&#xa0;: partir ou annuler.
 Alt et la lettre soulignée&#xa0;: actionner cet élément.
 F1&#xa0;: cette aide.
@@ -322,7 +322,7 @@ Ctrl+0&#xa0;: la taille d’origine.</translation>
     <message>
         <source>Enter presses only a focused button here: no button is the default.</source>
         <extracomment>A line of the help on a screen with no default button.</extracomment>
-        <translation>Ici, Entrée n’actionne que le bouton qui a le focus&#xa0;: aucun bouton n’est mis en évidence.</translation>
+        <translation>Ici, Entrée n’actionne que le bouton qui a le focus&#xa0;: il n’y a pas de bouton par défaut.</translation>
     </message>
     <message>
         <source>Esc does nothing here.</source>
@@ -824,7 +824,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Weapon damage: 1 to %1. Armor class: %2. Gold: %3. Cost of what is ticked: %4.</source>
         <extracomment>Said aloud, in words, not abbreviations: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
-        <translation>Arme&#xa0;: dégâts 1 à %1. Armure&#xa0;: classe d’armure %2. Or&#xa0;: %3. Prix de ce qui est coché&#xa0;: %4.</translation>
+        <translation>Arme&#xa0;: dégâts de 1 à %1. Armure&#xa0;: classe d’armure %2. Or&#xa0;: %3. Prix de ce qui est coché&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Armor class: %1</source>
@@ -834,7 +834,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Damage: 1 to %1</source>
         <extracomment>&quot;Damage: 1-%1&quot; as a screen reader says it, in words.</extracomment>
-        <translation>Dégâts&#xa0;: 1 à %1</translation>
+        <translation>Dégâts&#xa0;: de 1 à %1</translation>
     </message>
     <message>
         <source>%1, %2 gold</source>
