@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
-        <translation>Ach ja, und danke, dass du das wirklich liest und das Spiel spielst.</translation>
+        <translation>Ach ja, und danke, dass du das hier tatsächlich liest und das Spiel spielst.</translation>
     </message>
     <message>
         <source>Made with C++ and Qt</source>
@@ -140,7 +140,7 @@ save.fil im aktuellen Ordner.</translation>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help&apos;s line for --version.</extracomment>
-        <translation>Zeigt die Versionsinformation an.</translation>
+        <translation>Zeigt Versionsinformationen an.</translation>
     </message>
     <message>
         <source>Keep the saved game in $XDG_DATA_HOME/morvath (by default ~/.local/share/morvath), made when missing, as the application menu starts the game.</source>
@@ -302,7 +302,7 @@ Strg+0: wieder die ursprüngliche Größe.</translation>
     <message>
         <source>%1: %2 or %3, which share the key: it moves between them, Space presses the one reached.</source>
         <extracomment>A line of the help: %1 is an access key (&quot;Alt+L&quot;) that two controls share, %2 and %3 the controls. The key moves the focus between them and presses neither.</extracomment>
-        <translation>%1: %2 oder %3, die sich die Taste teilen: Sie springt zwischen beiden hin und her, die Leertaste drückt das erreichte Element.</translation>
+        <translation>%1: %2 oder %3, die sich die Taste teilen. Sie wechselt nur zwischen beiden, die Leertaste drückt das erreichte Element.</translation>
     </message>
     <message>
         <source>the %1 menu, %2</source>
@@ -332,7 +332,7 @@ Strg+0: wieder die ursprüngliche Größe.</translation>
     <message>
         <source>Not pressed: another control shares this key. Space presses this one.</source>
         <extracomment>Said aloud when an access key that two controls share has moved the focus to one of them.</extracomment>
-        <translation>Nicht gedrückt: Ein anderes Element teilt sich diese Taste. Die Leertaste drückt dieses.</translation>
+        <translation>Nicht gedrückt: Ein anderes Element hat dieselbe Taste. Die Leertaste drückt dieses.</translation>
     </message>
     <message>
         <source>On this screen, %1:</source>
@@ -824,7 +824,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     <message>
         <source>Weapon damage: 1 to %1. Armor class: %2. Gold: %3. Cost of what is ticked: %4.</source>
         <extracomment>Said aloud, in words, not abbreviations: the weapon deals 1 to %1 damage, %2 is the armor class (the lower, the better), %3 the gold, %4 the price of what is ticked.</extracomment>
-        <translation>Waffe: Schaden 1 bis %1. Rüstung: Rüstungsklasse %2. Gold: %3. Preis der Auswahl: %4.</translation>
+        <translation>Waffenschaden: 1 bis %1. Rüstungsklasse: %2. Gold: %3. Preis der Auswahl: %4.</translation>
     </message>
     <message>
         <source>Armor class: %1</source>
