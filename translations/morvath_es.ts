@@ -344,6 +344,11 @@ Ctrl+0: el tamaño original.</translation>
         <extracomment>Said aloud when a menu opens: %1 is its name (&quot;File&quot;).</extracomment>
         <translation>Menú %1</translation>
     </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two menus in the help&apos;s list of menus (French: a no-break space before &quot;;&quot;).</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Inn</name>

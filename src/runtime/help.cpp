@@ -80,8 +80,10 @@ public:
             //: A menu in the help's list of menus: %1 is its name, %2 the key that opens it ("Alt+F").
             menus.append(tr("the %1 menu, %2").arg(withoutAccessKey(action->text()), key));
         }
+        //: Between two menus in the help's list of menus (French: a no-break space before ";").
+        const QString between = tr("; ");
         //: A line of the help: %1 lists the screen's menus with their keys.
-        return tr("Menus: %1. F10 opens the menu bar.").arg(menus.join(QStringLiteral("; ")));
+        return tr("Menus: %1. F10 opens the menu bar.").arg(menus.join(between));
     }
 
     static QString enterAndEscLine(const Screen &screen)
