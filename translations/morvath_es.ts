@@ -24,7 +24,7 @@
     <message>
         <source>If you have any suggestions, comments, or would just like to flame me for making this game direct it to: the project&apos;s issue tracker</source>
         <extracomment>Where to send suggestions: the project&apos;s issue tracker, named at the end.</extracomment>
-        <translation>Si tienes sugerencias, comentarios o solo quieres criticarme por hacer este juego, escribe al gestor de incidencias del proyecto.</translation>
+        <translation>Si tienes sugerencias, comentarios o solo quieres criticarme por hacer este juego, escribe en el gestor de incidencias del proyecto.</translation>
     </message>
     <message>
         <source>Oh, and thank you for actually reading this and for playing the game.</source>
@@ -286,7 +286,7 @@ Ctrl+0: the designed size.</source>
 Tab, Mayús+Tab: el control siguiente o el anterior.
 Flechas: la opción siguiente de un grupo.
 Espacio: pulsar el botón o marcar la casilla que tiene el foco.
-Intro (Enter): pulsar el botón resaltado.
+Intro (Enter): pulsar el botón predeterminado.
 Esc: salir o cancelar.
 Alt y la letra subrayada: activar ese control.
 F1: esta ayuda.
@@ -302,7 +302,7 @@ Ctrl+0: el tamaño original.</translation>
     <message>
         <source>%1: %2 or %3, which share the key: it moves between them, Space presses the one reached.</source>
         <extracomment>A line of the help: %1 is an access key (&quot;Alt+L&quot;) that two controls share, %2 and %3 the controls. The key moves the focus between them and presses neither.</extracomment>
-        <translation>%1: %2 o %3, que comparten la tecla: esta pasa de uno a otro, y Espacio pulsa el que tiene el foco.</translation>
+        <translation>%1: %2 o %3, que comparten la tecla: con ella vas de uno a otro y Espacio pulsa aquel en el que estés.</translation>
     </message>
     <message>
         <source>the %1 menu, %2</source>
@@ -322,7 +322,7 @@ Ctrl+0: el tamaño original.</translation>
     <message>
         <source>Enter presses only a focused button here: no button is the default.</source>
         <extracomment>A line of the help on a screen with no default button.</extracomment>
-        <translation>Aquí Intro solo pulsa el botón que tiene el foco: ningún botón está resaltado.</translation>
+        <translation>Aquí Intro solo pulsa el botón que tiene el foco: ninguno es el predeterminado.</translation>
     </message>
     <message>
         <source>Esc does nothing here.</source>
@@ -921,7 +921,7 @@ The Yes and No options&apos; group name, read by a screen reader: the same quest
     </message>
     <message>
         <source>The water made you feel sick.</source>
-        <translation>El agua te sienta mal y te sientes débil.</translation>
+        <translation>El agua te sienta mal y te notas débil.</translation>
     </message>
     <message>
         <source>The water tasted fine.</source>
