@@ -347,7 +347,7 @@ Ctrl+0&#xa0;: la taille d’origine.</translation>
     <message>
         <source>; </source>
         <extracomment>Between two menus in the help&apos;s list of menus (French: a no-break space before &quot;;&quot;).</extracomment>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>
