@@ -141,13 +141,17 @@ private slots:
         env.insert("XDG_DATA_HOME", loop);
         env.insert("HOME", loop);
         env.insert("XDG_CONFIG_HOME", loop);
+        // Where nobody may reach it: the build's own may be under root's home.
+        const QString game = scratch.filePath("probe");
+        QVERIFY(QFile::copy(MORVATH_LANGUAGE_PROBE, game));
+        QVERIFY(QFile::setPermissions(game, QFile::permissions(game) | QFile::ExeOther | QFile::ReadOther));
         QProcess probe;
         probe.setProcessEnvironment(env);
         probe.setChildProcessModifier([uid = nobody->pw_uid, gid = nobody->pw_gid] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
                 ::_exit(99);
         });
-        probe.start(MORVATH_LANGUAGE_PROBE, {"--data-folder"});
+        probe.start(game, {"--data-folder"});
         QVERIFY(probe.waitForFinished(30000));
         QCOMPARE(probe.exitCode(), 0);
         QStringList said = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split('\n');

@@ -465,7 +465,7 @@ private slots:
         QTest::newRow("a line on the frame's bottom")
             << "Town"
             << "GoldLabel"
-            << "Gold: 100" << QRect(120, 900, 1215, 255) << "GoldLabel ('Gold: 100') crosses the border of StatsFrame";
+            << "Gold: 100" << QRect(120, 975, 1215, 255) << "GoldLabel ('Gold: 100') crosses the border of StatsFrame";
         QTest::newRow("a title wider than its frame")
             << "Store"
             << "Cost"
