@@ -297,6 +297,16 @@ bool titleIsCut(QGroupBox *frame)
         || title.intersects(QRect(edges.left(), edges.top(), edges.width(), 1));
 }
 
+// The Inn's Quest Status frame starts 15 twips above the Stats frame's bottom: two frames the
+// design lays over each other by a line's width may meet there.
+bool laidOverByDesign(QWidget *a, QWidget *b)
+{
+    if (!qobject_cast<QGroupBox *>(a) || !qobject_cast<QGroupBox *>(b))
+        return false;
+    const QRect band = inWindowPixels(a, a->rect()).intersected(inWindowPixels(b, b->rect())).boundingRect();
+    return !band.isEmpty() && qMin(band.width(), band.height()) <= 3;
+}
+
 // Every place on a screen where a control's text or face runs over a frame's line or title,
 // out of its frame, or over another control, and every frame title that does not show whole.
 // A frame's title strip (as tall as its text, across the frame) is the frame's own.
@@ -327,7 +337,7 @@ QStringList crossingsOn(runtime::Screen &shown)
     for (QWidget *a : controls)
         for (QWidget *b : controls)
             if (a->objectName() < b->objectName() && !a->isAncestorOf(b) && !b->isAncestorOf(a)
-                && drawnArea(a).intersects(drawnArea(b)))
+                && drawnArea(a).intersects(drawnArea(b)) && !laidOverByDesign(a, b))
                 problems << a->objectName() + " ('" + controlText(a) + "') overlaps " + b->objectName() + " ('"
                         + controlText(b) + "')";
     return problems;
