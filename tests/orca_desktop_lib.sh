@@ -101,5 +101,17 @@ key() { # the keys, then what Orca must say about them
   for heard in "$@"; do hear "$heard" "the key"; done
 }
 
+# A modifier held, then a key, as a hand presses them. Qt holds each key back until Orca has
+# looked at it; xdotool's own chord comes faster than that, and Qt's menu bar then takes the
+# late Alt for a lone Alt press and closes the menu the key has just opened.
+chord() {
+  settle
+  mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
+  xdotool keydown --clearmodifiers "$1" sleep 0.15 key "$2" keyup "$1"
+  shift 2
+  local heard
+  for heard in "$@"; do hear "$heard" "the key"; done
+}
+
 for _ in $(seq 200); do grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" && break; tick; done
 grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" || fail "Orca did not start speaking"
