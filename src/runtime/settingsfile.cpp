@@ -6,6 +6,7 @@
 // the old and renamed over it, so a crash leaves one or the other whole.
 #include "runtime/settingsfile.h"
 
+#include "state/savedisk.h"
 #include "state/savefile.h"
 
 #include <cerrno>
@@ -49,38 +50,6 @@ std::optional<struct stat> standing(const QByteArray &name, const char *what)
     return std::nullopt;
 }
 
-// Makes the folder and its missing parents, private to the player.
-bool makeFolders(const QByteArray &folder)
-{
-    QByteArray made;
-    for (const QByteArray &part : folder.split('/')) {
-        if (part.isEmpty())
-            continue;
-        made += '/' + part;
-        if (::mkdir(made.constData(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    struct stat info {};
-    return ::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 std::optional<QByteArray> readSettingsFile(const QByteArray &name, qint64 limit)
@@ -96,9 +65,10 @@ std::optional<QByteArray> readSettingsFile(const QByteArray &name, qint64 limit)
         return std::nullopt;
     }
     // Not following a link and not waiting: what was swapped in since lstat is refused too.
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    const savefile::Descriptor file(
+        ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     struct stat opened {};
-    if (file.fd() < 0 || ::fstat(file.fd(), &opened) != 0) {
+    if (file.get() < 0 || ::fstat(file.get(), &opened) != 0) {
         warn(what, name, qt_error_string(errno));
         return std::nullopt;
     }
@@ -109,7 +79,7 @@ std::optional<QByteArray> readSettingsFile(const QByteArray &name, qint64 limit)
     QByteArray contents(limit, Qt::Uninitialized);
     qint64 done = 0;
     while (done < limit) {
-        const ssize_t got = ::read(file.fd(), contents.data() + done, size_t(limit - done));
+        const ssize_t got = ::read(file.get(), contents.data() + done, size_t(limit - done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -140,23 +110,23 @@ bool writeSettingsFile(const QByteArray &name, const QByteArray &contents)
             return false;
         }
     }
-    if (!makeFolders(name.left(name.lastIndexOf('/')))) {
+    if (savefile::makeFolder(name.left(name.lastIndexOf('/'))).exists()) {
         warn(what, name, QStringLiteral("its folder cannot be made"));
         return false;
     }
     QByteArray written = name + ".XXXXXX";
-    const Descriptor file(::mkostemp(written.data(), O_CLOEXEC));
-    bool saved = file.fd() >= 0;
+    const savefile::Descriptor file(::mkostemp(written.data(), O_CLOEXEC));
+    bool saved = file.get() >= 0;
     for (qint64 done = 0; saved && done < contents.size();) {
-        const ssize_t wrote = ::write(file.fd(), contents.constData() + done, size_t(contents.size() - done));
+        const ssize_t wrote = ::write(file.get(), contents.constData() + done, size_t(contents.size() - done));
         saved = wrote > 0 || (wrote < 0 && errno == EINTR);
         done += qMax<ssize_t>(wrote, 0);
     }
     // rename() replaces the name itself: a link or pipe put there meanwhile is not followed.
-    saved = saved && ::fsync(file.fd()) == 0 && ::rename(written.constData(), name.constData()) == 0;
+    saved = saved && ::fsync(file.get()) == 0 && ::rename(written.constData(), name.constData()) == 0;
     if (!saved) {
         warn(what, name, qt_error_string(errno));
-        if (file.fd() >= 0)
+        if (file.get() >= 0)
             ::unlink(written.constData());
     }
     return saved;

@@ -68,8 +68,20 @@ FileProblem checkFolder(const QByteArray &path)
     return {};
 }
 
-// Makes the folder and any missing parent (private to the player, as XDG asks), or says
-// which part could not be made and why. What exists already is left as it is.
+// One character's bytes at the start of text, when they are UTF-8; else 0.
+qsizetype utf8Length(QByteArrayView text)
+{
+    const auto lead = uchar(text.front());
+    const qsizetype length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+    if (length == 0 || length > text.size())
+        return 0;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(text.first(length));
+    return decoder.hasError() ? 0 : length;
+}
+
+} // namespace
+
 FileProblem makeFolder(const QByteArray &path)
 {
     QByteArray made;
@@ -90,20 +102,6 @@ FileProblem makeFolder(const QByteArray &path)
     }
     return checkFolder(path);
 }
-
-// One character's bytes at the start of text, when they are UTF-8; else 0.
-qsizetype utf8Length(QByteArrayView text)
-{
-    const auto lead = uchar(text.front());
-    const qsizetype length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
-    if (length == 0 || length > text.size())
-        return 0;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder.decode(text.first(length));
-    return decoder.hasError() ? 0 : length;
-}
-
-} // namespace
 
 FileProblem FileProblem::fromErrno(int error, const QString &path)
 {

@@ -82,6 +82,9 @@ void useDataFolder(const DataFolder &folder);
 const QByteArray &dataFolder();
 // Makes the data folder again, as it was, after it went missing while the game ran.
 FileProblem remakeDataFolder();
+// Makes a folder and any missing parent, private to the player, or says which part could not be
+// made and why; what exists already is left as it is.
+FileProblem makeFolder(const QByteArray &path);
 // The base folder an XDG variable names when it is an absolute path, else the one under the home
 // folder it defaults to ("XDG_CONFIG_HOME", ".config"), as the system's bytes; empty with no home.
 QByteArray xdgBaseFolder(const char *variable, const char *underHome);
