@@ -31,6 +31,8 @@
 #include <QSet>
 #include <QTimer>
 
+#include <array>
+
 using namespace ThisPublic;
 
 using Action = std::function<void()>;
@@ -90,6 +92,34 @@ private slots:
         GameTest::init();
         NewGame();
         UpdateStats();
+    }
+
+    // A caption read aloud is the caption as Qt shows it.
+    void aCaptionIsReadWithoutItsAccessKeyMark_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("read");
+        // clang-format off
+        const QList<std::array<const char *, 3>> cases = {
+            {"a marked letter",                "&Train",          "Train"},
+            {"a mark inside",                  "Lea&ve",          "Leave"},
+            {"a doubled mark is an ampersand", "Salt && Pepper",  "Salt & Pepper"},
+            {"an ampersand, then the mark",    "&&&Run",          "&Run"},
+            {"a mark at the end",              "Quit&",           "Quit"},
+            {"no mark",                        "Story",           "Story"},
+            {"nothing",                        "",                ""},
+            {"beyond Latin-1",                 "&Über den Fluss", "Über den Fluss"},
+        };
+        // clang-format on
+        for (const auto &[name, caption, read] : cases)
+            QTest::addRow("%s", name) << QString::fromUtf8(caption) << QString::fromUtf8(read);
+    }
+
+    void aCaptionIsReadWithoutItsAccessKeyMark()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, read);
+        QCOMPARE(runtime::withoutAccessKey(caption), read);
     }
 
     void everyControlIsNamedWithItsRoleAndState_data() { addEveryScreenAsARow(); }

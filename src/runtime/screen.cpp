@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QStyle>
@@ -36,9 +35,18 @@ int twipsToPixels(int twips)
     return (twips + 7) / 15;
 }
 
-QString withoutAccessKey(QString caption)
+// As Qt shows a caption: "&&" is an ampersand, a lone "&" marks the access key and goes.
+QString withoutAccessKey(const QString &caption)
 {
-    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption[at] != QLatin1Char('&'))
+            shown += caption[at];
+        else if (at + 1 < caption.size() && caption[at + 1] == QLatin1Char('&'))
+            shown += caption[++at];
+    }
+    return shown;
 }
 
 namespace {

@@ -31,7 +31,7 @@ struct Twips {
 };
 int twipsToPixels(int twips);
 // A caption as it reads aloud: the "&" that marks its access key taken out.
-QString withoutAccessKey(QString caption);
+QString withoutAccessKey(const QString &caption);
 
 // The key that says the screen's stats aloud.
 constexpr Qt::Key StatsKey = Qt::Key_F2;
