@@ -102,4 +102,13 @@ expect_no_window_system() { # environment, what stderr must say
 expect_no_window_system "QT_QPA_PLATFORM=nosuchplugin" 'Could not find the Qt platform plugin "nosuchplugin"'
 expect_no_window_system "DISPLAY=:4242" "could not connect to display :4242"
 expect_no_window_system "WAYLAND_DISPLAY=nowhere-4242" "no Qt platform plugin could be initialized"
+# As the menu starts it: --data-folder alone starts the game, and its folder is made before the
+# window system is asked; with a value it is refused.
+expect_no_window_system "XDG_DATA_HOME=$scratch/xdg QT_QPA_PLATFORM=nosuchplugin" 'Could not find the Qt platform plugin "nosuchplugin"'
+[ ! -e "$scratch/xdg" ] || fail "the game made a data folder without --data-folder"
+(cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$scratch/xdg" QT_QPA_PLATFORM=nosuchplugin \
+  timeout 30 "$game" --data-folder >out 2>err)
+[ -d "$scratch/xdg/morvath" ] || fail "--data-folder did not make the data folder: $(cat "$scratch/err")"
+grep -qF 'Could not find the Qt platform plugin "nosuchplugin"' "$scratch/err" || fail "--data-folder says: $(cat "$scratch/err")"
+expect_refused --data-folder=x "Unexpected value after '--data-folder'"
 echo "command line: passed"

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstring>
 
 namespace commandline {
 namespace {
@@ -155,10 +156,26 @@ QStringList argumentsOf(int argc, char *argv[])
     return arguments;
 }
 
+// The game started as the desktop's menu or a player starts it: nothing to parse, and no parser
+// (and its memory) needed. Anything else goes through the parser, for its answers and errors.
+bool plainStart(int argc, char *argv[], const Extras &extras, Start &start)
+{
+    if (!extras.options.isEmpty() || !extras.arguments.isEmpty())
+        return false;
+    const bool inDataFolder = argc == 2 && std::strcmp(argv[1], "--data-folder") == 0;
+    if (argc > 1 && !inDataFolder)
+        return false;
+    start.startTheGame = true;
+    start.inDataFolder = inDataFolder;
+    return true;
+}
+
 } // namespace
 
 int answer(int argc, char *argv[], const Extras &extras, QCommandLineParser &parser, Start &start)
 {
+    if (plainStart(argc, argv, extras, start))
+        return 0;
     describe(parser, extras);
     const QStringList arguments = gnuStyle(argumentsOf(argc, argv));
     const bool understood = parser.parse(arguments);
