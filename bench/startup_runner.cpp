@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Times process start to first paint and peak memory of two programs, in pairs A B A B,
-// and prints the medians and the median of the paired ratios.
-// Usage: startup_runner PAIRS PROGRAM_A PROGRAM_B
+// and prints the medians and the median of the paired ratios as one row of a Markdown table.
+// Usage: startup_runner LABEL PAIRS PROGRAM_A PROGRAM_B
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -72,15 +72,18 @@ double median(std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4)
+    if (argc != 5)
         return 2;
-    const int pairs = std::atoi(argv[1]);
-    runOnce(argv[2]); // warm the caches (fontconfig above all) before measuring
-    runOnce(argv[3]);
+    const char *label = argv[1];
+    const int pairs = std::atoi(argv[2]);
+    const char *programA = argv[3];
+    const char *programB = argv[4];
+    runOnce(programA); // warm the caches (fontconfig above all) before measuring
+    runOnce(programB);
     std::vector<double> timeA, timeB, memA, memB, timeRatio, memRatio;
     for (int i = 0; i < pairs; ++i) {
-        const Run a = runOnce(argv[2]);
-        const Run b = runOnce(argv[3]);
+        const Run a = runOnce(programA);
+        const Run b = runOnce(programB);
         timeA.push_back(a.milliseconds);
         timeB.push_back(b.milliseconds);
         memA.push_back(a.peakMiB);
@@ -88,8 +91,7 @@ int main(int argc, char *argv[])
         timeRatio.push_back(a.milliseconds / b.milliseconds);
         memRatio.push_back(a.peakMiB / b.peakMiB);
     }
-    std::printf("| start to first paint, median | %.1f ms | %.1f ms | %.3f |\n", median(timeA), median(timeB),
-                median(timeRatio));
-    std::printf("| peak memory, median | %.1f MiB | %.1f MiB | %.3f |\n", median(memA), median(memB), median(memRatio));
+    std::printf("| %s | %.1f ms | %.1f ms | %.3f | %.1f MiB | %.1f MiB | %.3f |\n", label, median(timeA), median(timeB),
+                median(timeRatio), median(memA), median(memB), median(memRatio));
     return 0;
 }
