@@ -247,8 +247,11 @@ private slots:
     {
         QFETCH(QString, screen);
         QFETCH(int, steps);
-        // What the player sees once the desktop has had its turn, as it does between two keys.
+        // What the player sees once the desktop has had its turn, as it does between two keys. The
+        // focused control is drawn with its focus only once the window is active, which X makes it
+        // a moment after it is shown.
         const auto drawn = [](runtime::Screen &shown) {
+            [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&shown);
             QCoreApplication::processEvents();
             return shown.grab().toImage();
         };
