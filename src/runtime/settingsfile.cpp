@@ -68,7 +68,7 @@ std::optional<QByteArray> readSettingsFile(const QByteArray &name, qint64 limit)
     const savefile::Descriptor file(
         ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     struct stat opened {};
-    if (file.get() < 0 || ::fstat(file.get(), &opened) != 0) {
+    if (!file.isOpen() || ::fstat(file.get(), &opened) != 0) {
         warn(what, name, qt_error_string(errno));
         return std::nullopt;
     }
@@ -116,7 +116,7 @@ bool writeSettingsFile(const QByteArray &name, const QByteArray &contents)
     }
     QByteArray written = name + ".XXXXXX";
     const savefile::Descriptor file(::mkostemp(written.data(), O_CLOEXEC));
-    bool saved = file.get() >= 0;
+    bool saved = file.isOpen();
     for (qint64 done = 0; saved && done < contents.size();) {
         const ssize_t wrote = ::write(file.get(), contents.constData() + done, size_t(contents.size() - done));
         saved = wrote > 0 || (wrote < 0 && errno == EINTR);
@@ -126,7 +126,7 @@ bool writeSettingsFile(const QByteArray &name, const QByteArray &contents)
     saved = saved && ::fsync(file.get()) == 0 && ::rename(written.constData(), name.constData()) == 0;
     if (!saved) {
         warn(what, name, qt_error_string(errno));
-        if (file.get() >= 0)
+        if (file.isOpen())
             ::unlink(written.constData());
     }
     return saved;
