@@ -76,21 +76,11 @@ std::optional<QByteArray> readSettingsFile(const QByteArray &name, qint64 limit)
         warn(what, name, QString::fromLatin1(whatItIs(opened.st_mode)));
         return std::nullopt;
     }
-    QByteArray contents(limit, Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < limit) {
-        const ssize_t got = ::read(file.get(), contents.data() + done, size_t(limit - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            warn(what, name, qt_error_string(errno));
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        done += got;
+    QByteArray contents;
+    if (const int error = savefile::readUpTo(file.get(), limit, contents)) {
+        warn(what, name, qt_error_string(error));
+        return std::nullopt;
     }
-    contents.resize(done);
     return contents;
 }
 
@@ -116,20 +106,16 @@ bool writeSettingsFile(const QByteArray &name, const QByteArray &contents)
     }
     QByteArray written = name + ".XXXXXX";
     const savefile::Descriptor file(::mkostemp(written.data(), O_CLOEXEC));
-    bool saved = file.isOpen();
-    for (qint64 done = 0; saved && done < contents.size();) {
-        const ssize_t wrote = ::write(file.get(), contents.constData() + done, size_t(contents.size() - done));
-        saved = wrote > 0 || (wrote < 0 && errno == EINTR);
-        done += qMax<ssize_t>(wrote, 0);
-    }
+    int error = file.isOpen() ? savefile::writeAt(file.get(), contents.constData(), contents.size(), 0) : errno;
     // rename() replaces the name itself: a link or pipe put there meanwhile is not followed.
-    saved = saved && ::fsync(file.get()) == 0 && ::rename(written.constData(), name.constData()) == 0;
-    if (!saved) {
-        warn(what, name, qt_error_string(errno));
+    if (!error && (::fsync(file.get()) != 0 || ::rename(written.constData(), name.constData()) != 0))
+        error = errno;
+    if (error) {
+        warn(what, name, qt_error_string(error));
         if (file.isOpen())
             ::unlink(written.constData());
     }
-    return saved;
+    return !error;
 }
 
 } // namespace runtime

@@ -59,21 +59,6 @@ bool isMissing(const QByteArray &folder)
     return ::stat(folder.constData(), &info) != 0 && errno == ENOENT;
 }
 
-// Writes all of data at offset; a disk that takes part of a block is asked again, so it says why
-// it refuses the rest (a full disk, say).
-int writeAt(int fd, const char *data, qint64 size, qint64 offset)
-{
-    for (qint64 done = 0; done < size;) {
-        const ssize_t wrote = ::pwrite(fd, data + done, size_t(size - done), off_t(offset + done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return wrote < 0 ? errno : ENOSPC;
-        done += wrote;
-    }
-    return 0;
-}
-
 // Copies one stretch of data at the same offsets; a read error is the old file's.
 int copyStretch(SavedFile &old, int to, qint64 from, qint64 end)
 {
@@ -156,6 +141,39 @@ int copyWhole(const SavePlace &place, SavedFile &old, const QByteArray &name)
 
 } // namespace
 
+int readUpTo(int fd, qint64 size, QByteArray &into)
+{
+    into.resize(size);
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, into.data() + done, size_t(size - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    into.resize(done);
+    return 0;
+}
+
+// A disk that takes part of a block is asked again, so it says why it refuses the rest (a
+// full disk, say).
+int writeAt(int fd, const char *data, qint64 size, qint64 offset)
+{
+    for (qint64 done = 0; done < size;) {
+        const ssize_t wrote = ::pwrite(fd, data + done, size_t(size - done), off_t(offset + done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return wrote < 0 ? errno : ENOSPC;
+        done += wrote;
+    }
+    return 0;
+}
+
 Descriptor::~Descriptor()
 {
     if (fd_ >= 0)
@@ -233,21 +251,10 @@ SavedFile::SavedFile(const SavePlace &place) : shownPath_(place.shownPath())
 
 bool SavedFile::read(qint64 size, QByteArray &into)
 {
-    into.resize(size);
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t got = ::read(fd_.get(), into.data() + done, size_t(size - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            failed(errno);
-            return false;
-        }
-        if (got == 0)
-            break;
-        done += got;
+    if (const int error = readUpTo(fd_.get(), size, into)) {
+        failed(error);
+        return false;
     }
-    into.resize(done);
     return true;
 }
 

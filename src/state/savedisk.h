@@ -35,6 +35,12 @@ private:
     int fd_ = -1;
 };
 
+// Up to size bytes read from where fd's last read ended, fewer at the end of the file: the errno
+// of a failed read, or 0.
+int readUpTo(int fd, qint64 size, QByteArray &into);
+// Writes all of data at offset: the errno of what failed, or 0.
+int writeAt(int fd, const char *data, qint64 size, qint64 offset);
+
 // The folder that holds the save (the target's folder when "save.fil" is a link, so a link
 // to the save stays a link) and the save's name in it.
 struct SavePlace {
