@@ -62,6 +62,7 @@ start_keyboard() {
   case "$desktop" in
   gnome)
     coproc keyboard { exec /usr/bin/python3 "$here/mutter_keys.py" 2>"$scratch/keys.err"; }
+    # shellcheck disable=SC2154 # coproc sets keyboard_PID
     started "$keyboard_PID"
     local answer
     read -r -t 60 answer <&"${keyboard[0]}" && [ "$answer" = ok ] ||
@@ -85,7 +86,13 @@ type_key() { # combination, as "ctrl+plus"
   case "$desktop" in
   gnome)
     for name in "${names[@]}" ; do codes+=("${keysym[$name]:?no keysym for $name}"); done
-    for code in "${codes[@]}"; do send_keysym "$code" 1; done
+    # Typed as a hand types: the modifiers a moment before the key, the key held a moment.
+    # Typed all at once, Alt+F sometimes left the File menu shut under GNOME 48's native Wayland.
+    for code in "${codes[@]}"; do
+      [ "$code" = "${codes[-1]}" ] && [ ${#codes[@]} -gt 1 ] && sleep 0.15
+      send_keysym "$code" 1
+    done
+    sleep 0.1
     for ((k = ${#codes[@]} - 1; k >= 0; k--)); do send_keysym "${codes[k]}" 0; done
     ;;
   kde)
