@@ -143,7 +143,7 @@ bind_into_root() {
   mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
   mounted+=("$root/dev/shm")
   # What a booted system's tmpfiles make: mutter and KWin start XWayland only where it exists.
-  mkdir -p -m 1777 "$root/tmp/.X11-unix"
+  install -d -m 1777 "$root/tmp/.X11-unix"
 }
 
 bind() { # source, then the folder inside the root

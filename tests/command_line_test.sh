@@ -80,31 +80,34 @@ expect_in_language() { # environment, usage line, a line of the description, the
 # The errors are the game's own, in its typography, where Qt's translation (installed beside
 # it) has a text of its own for the same error: 'Option inconnue "bogus".' would be Qt's.
 nbsp=$'\xc2\xa0'
+# shellcheck disable=SC1111 # German quotation marks, as the game prints them
 expect_in_language LANGUAGE=de "Aufruf: " "Ein kleines Fantasy-Rollenspiel" "Unbekannte Option „bogus“."
 expect_in_language LC_ALL=fr_FR.UTF-8 "Utilisation" "Un petit jeu de rôle fantastique" "Option inconnue «${nbsp}bogus${nbsp}»."
 expect_in_language LC_MESSAGES=es_MX.UTF-8 "Uso: " "Un pequeño juego de rol de fantasía" "Opción desconocida «bogus»."
 expect_in_language LANG=es_ES.UTF-8 "Uso: " "Un pequeño juego de rol de fantasía" "Opción desconocida «bogus»."
 expect_in_language LANGUAGE=fr:de "Utilisation" "Un petit jeu de rôle fantastique" "Option inconnue «${nbsp}bogus${nbsp}»."
 in_language env LANGUAGE=de "$game" --help=x
+# shellcheck disable=SC1111
 grep -qF -- "Unerwarteter Wert nach „--help“." "$scratch/err" || fail "--help=x under LANGUAGE=de says: $(cat "$scratch/err")"
 in_language env LANGUAGE=de "$game" --version || fail "--version under LANGUAGE=de exits with $?"
 [ "$(cat "$scratch/out")" = "Morvath $block_version" ] || fail "--version under LANGUAGE=de prints '$(cat "$scratch/out")'"
 
 # No window system to be had: Qt's own message and a non-zero status, at once, never a hang.
-expect_no_window_system() { # environment, what stderr must say
-  local status
-  (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch" $1 \
+expect_no_window_system() { # what stderr must say, then the environment
+  local says="$1" status
+  shift
+  (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch" "$@" \
     timeout 30 "$game" >out 2>err)
   status=$?
-  [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "'$1' exits with $status"
-  grep -qF -- "$2" "$scratch/err" || fail "'$1' says: $(cat "$scratch/err")"
+  [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "'$*' exits with $status"
+  grep -qF -- "$says" "$scratch/err" || fail "'$*' says: $(cat "$scratch/err")"
 }
-expect_no_window_system "QT_QPA_PLATFORM=nosuchplugin" 'Could not find the Qt platform plugin "nosuchplugin"'
-expect_no_window_system "DISPLAY=:4242" "could not connect to display :4242"
-expect_no_window_system "WAYLAND_DISPLAY=nowhere-4242" "no Qt platform plugin could be initialized"
+expect_no_window_system 'Could not find the Qt platform plugin "nosuchplugin"' QT_QPA_PLATFORM=nosuchplugin
+expect_no_window_system "could not connect to display :4242" DISPLAY=:4242
+expect_no_window_system "no Qt platform plugin could be initialized" WAYLAND_DISPLAY=nowhere-4242
 # As the menu starts it: --data-folder alone starts the game, and its folder is made before the
 # window system is asked; with a value it is refused.
-expect_no_window_system "XDG_DATA_HOME=$scratch/xdg QT_QPA_PLATFORM=nosuchplugin" 'Could not find the Qt platform plugin "nosuchplugin"'
+expect_no_window_system 'Could not find the Qt platform plugin "nosuchplugin"' XDG_DATA_HOME="$scratch/xdg" QT_QPA_PLATFORM=nosuchplugin
 [ ! -e "$scratch/xdg" ] || fail "the game made a data folder without --data-folder"
 (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$scratch/xdg" QT_QPA_PLATFORM=nosuchplugin \
   timeout 30 "$game" --data-folder >out 2>err)

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Morvath developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
@@ -102,10 +103,10 @@ leave_machine_as_found() {
   rm -rf "$scratch"
 }
 # A home, configuration and runtime folder of the test's own, under $scratch.
-private_home() { # home folder (default $scratch/home)
-  export HOME="${1:-$scratch/home}" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/config"
+private_home() {
+  export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/config"
   mkdir -p "$HOME" "$XDG_CONFIG_HOME"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  install -d -m 700 "$XDG_RUNTIME_DIR"
 }
 
 # Starts Xvfb on a free display and exports DISPLAY.

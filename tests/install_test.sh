@@ -60,7 +60,7 @@ for language in "${languages[@]}"; do
   [ -e "$prefix/share/doc/morvath/README.$language.md" ] || fail "not installed: the guide share/doc/morvath/README.$language.md"
   [ "$(help_in "$language")" != "$english_help" ] || fail "the installed game does not speak '$language': --help is in English"
   for key in Name GenericName Comment Keywords; do
-    grep -q "^$key\[$language\]=" "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "no $key[$language]"
+    grep -q "^${key}\[$language\]=" "$prefix/share/applications/org.morvath.Morvath.desktop" || fail "no ${key}[$language]"
   done
   for element in summary p li; do
     grep -q "<$element xml:lang=\"$language\">" "$prefix/share/metainfo/org.morvath.Morvath.metainfo.xml" ||

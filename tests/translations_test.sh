@@ -48,6 +48,6 @@ for ts in "${ts_files[@]}"; do
   [ "$length" -le 35 ] || fail "the metainfo's summary in '$code' has $length characters, a store shows 35: $summary"
   grep -q "^ *<name xml:lang=\"$code\">" "$metainfo" || fail "the metainfo names no developer in '$code'"
   for key in Name GenericName Comment Keywords; do
-    grep -q "^$key\[$code\]=" "$desktop" || fail "the desktop entry has no $key[$code]"
+    grep -q "^${key}\[$code\]=" "$desktop" || fail "the desktop entry has no ${key}[$code]"
   done
 done

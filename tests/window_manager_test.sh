@@ -69,7 +69,7 @@ wait "$gamepid" || fail "the game exited with $?"
 
 # A saved game of a richer knight: weapon 8, 5000 gold and the experience for one level, the
 # rest as a new game has it.
-record() { printf "$(printf '\\x02\\x00\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)))"; head -c 124 /dev/zero; }
+record() { printf '%b' "$(printf '\\x02\\x00\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)))"; head -c 124 /dev/zero; }
 flag() { printf '\x0b\x00\x00\x00'; head -c 124 /dev/zero; }
 { record 10; record 20; record 10; record 500; record 10; record 5000; record 8; record 1; flag; flag; flag; } >"$scratch/save.fil"
 saved() { # the 16-bit value of a record of save.fil (1 to 11)
