@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// A rest costs 10 gold whatever the price label says, and copies MaxHealth with its kind.
+// A rest costs 10 gold whatever the price label says (services::Rest).
 #include "screens/inn.h"
 
 #include "runtime/announce.h"
@@ -9,6 +9,7 @@
 #include "runtime/messagebox.h"
 #include "screens/endform.h"
 #include "screens/town.h"
+#include "state/services.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
@@ -54,8 +55,8 @@ QString toadLine()
 QString restAndQuests()
 {
     //: Said aloud, in words: %n is the price of a night in gold pieces (always 10).
-    return Inn::tr("A rest costs %n gold pieces a night.", nullptr, 10) + QLatin1Char(' ') + dragonLine()
-        + QLatin1Char(' ') + lichLine() + QLatin1Char(' ') + toadLine();
+    return Inn::tr("A rest costs %n gold pieces a night.", nullptr, services::NightPrice) + QLatin1Char(' ')
+        + dragonLine() + QLatin1Char(' ') + lichLine() + QLatin1Char(' ') + toadLine();
 }
 
 // Said on the first arrival of the game only; the stats key says it again on request.
@@ -138,14 +139,9 @@ QString Inn::arrivalReport() const
 void Inn::OkButton_Click()
 {
     const bool rests = YesOption->isChecked();
-    if (rests) {
-        if (Gold >= 10) {
-            Health = MaxHealth;
-            Gold = Gold - 10;
-        } else {
-            runtime::MsgBox(tr("You don't have enough Gold!"));
-            return;
-        }
+    if (rests && !services::Rest()) {
+        runtime::MsgBox(tr("You don't have enough Gold!"));
+        return;
     }
     moveTo<Town>(*this);
     // Heard over the Town, after its own values.

@@ -9,6 +9,7 @@
 #include "runtime/forms.h"
 #include "runtime/messagebox.h"
 #include "screens/town.h"
+#include "state/services.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
@@ -53,8 +54,8 @@ void Store::Form_Activate()
     GoldLabel->setCaption(GoldText.toText());
     WeaponLabel->setCaption(weaponText, weaponSpoken);
     ArmorLabel->setCaption(armorText, armorSpoken);
-    namePriced(ArmorCheck, armorPrice());
-    namePriced(WeaponCheck, weaponPrice());
+    namePriced(ArmorCheck, services::ArmorPrice());
+    namePriced(WeaponCheck, services::WeaponPrice());
 }
 
 // A box's name says what it costs, as a sighted player reads off the Cost frame on ticking it.
@@ -107,27 +108,9 @@ QString Store::statsReport() const
         .arg(WeaponDamage.toText(), ArmorClass.toText(), Gold.toText(), costOfWhatIsTicked().toText());
 }
 
-StatValue Store::weaponPrice()
-{
-    return WeaponDamage * 50;
-}
-
-StatValue Store::armorPrice()
-{
-    return (11 - ArmorClass) * 100;
-}
-
 StatValue Store::costOfWhatIsTicked() const
 {
-    const bool weapon = WeaponCheck->isChecked();
-    const bool armor = ArmorCheck->isChecked();
-    if (!weapon && !armor)
-        return 0;
-    if (weapon && !armor)
-        return weaponPrice();
-    if (armor && !weapon)
-        return armorPrice();
-    return armorPrice() + weaponPrice();
+    return services::PriceOf(WeaponCheck->isChecked(), ArmorCheck->isChecked());
 }
 
 void Store::UpdateCost()
@@ -140,13 +123,7 @@ void Store::OkButton_Click()
     // A label that is no price, or a price below nothing (an edited save's), buys nothing.
     const std::optional<StatValue> shown = StatValue::fromText(CostLabel->text());
     Price = shown.value_or(StatValue());
-    if (shown && Price >= 0 && Price <= Gold) {
-        if (WeaponCheck->isChecked())
-            WeaponDamage = WeaponDamage + 1;
-        if (ArmorCheck->isChecked())
-            ArmorClass = ArmorClass - 1;
-        Gold = Gold - Price;
-    } else {
+    if (!services::Buy(shown, WeaponCheck->isChecked(), ArmorCheck->isChecked())) {
         runtime::MsgBox(tr("You don't have enough Gold!"));
         moveTo<Town>(*this);
         return;

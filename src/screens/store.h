@@ -42,8 +42,6 @@ public:
 private:
     void UpdateCost();
     StatValue costOfWhatIsTicked() const;
-    static StatValue weaponPrice();
-    static StatValue armorPrice();
     void namePriced(QCheckBox *box, const StatValue &price);
     void sayTheTick(QCheckBox *box);
     QString purchaseReport() const;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Training measures experience against the threshold of the last refresh, so several
-// levels can be trained in one visit; it spends no experience.
+// levels can be trained in one visit (services::Train).
 #include "screens/temple.h"
 
 #include "runtime/announce.h"
@@ -11,13 +11,11 @@
 #include "screens/death.h"
 #include "screens/savedgame.h"
 #include "screens/town.h"
-#include "state/rnd.h"
+#include "state/services.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
 using runtime::moveTo;
-using state::Int;
-using state::Rnd;
 
 //: The window's title: the title bar holds about 12 letters (114 px of DejaVu Sans Bold 11 pt).
 Temple::Temple() : StatsScreen("Temple", tr("Temple"), 2985, 2115, 0, 0)
@@ -54,7 +52,7 @@ void Temple::RefreshForm()
 {
     showStats();
     ExpLabel->setCaption(Experience.toText());
-    ExpNeeded = Level * 500;
+    ExpNeeded = services::ExperienceNeeded();
     NextLabel->setCaption(ExpNeeded.toText());
 }
 
@@ -67,13 +65,10 @@ QString Temple::statsReport() const
 
 void Temple::TrainButton_Click()
 {
-    if (ExpNeeded > Experience) {
+    if (!services::Train(ExpNeeded)) {
         runtime::MsgBox(tr("You need more experience!"));
         return;
     }
-    Level = Level + 1;
-    MaxHealth = (MaxHealth + Int(Rnd() * 10)) + 5;
-    Thac0 = Thac0 - 1;
     //: Said aloud after training: %1 is the new level.
     runtime::announce(tr("You are now level %1.").arg(Level.toText()));
 }
