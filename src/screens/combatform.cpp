@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Each round: the player attacks or runs, then the monster answers. A kill or an escape
-// closes the screen; a death hands over to the game-over screen.
+// Each round (state/combat.h): the player attacks or runs, then the monster answers. A kill
+// or an escape closes the screen; a death hands over to the game-over screen.
 #include "screens/combatform.h"
 
 #include "runtime/announce.h"
@@ -10,13 +10,11 @@
 #include "runtime/messagebox.h"
 #include "screens/death.h"
 #include "screens/monstername.h"
-#include "state/rnd.h"
+#include "state/combat.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
 using runtime::Form;
-using state::Int;
-using state::Rnd;
 
 //: The title of the fight screen: the title bar holds about 20 letters (192 px of DejaVu Sans Bold 11 pt).
 CombatForm::CombatForm() : StatsScreen("CombatForm", tr("Encounter"), 4155, 1830, 0, 0)
@@ -85,8 +83,9 @@ void CombatForm::sayTheRewards()
 
 void CombatForm::AttackButton_Click()
 {
-    CharRoll = Int(Rnd() * 20) + 1;
-    if (CharRoll < Thac0 - MonArmorClass) {
+    const combat::Swing swing = combat::Attack();
+    CharRoll = swing.hit ? swing.damage : swing.roll;
+    if (!swing.hit) {
         //: The player's attack this round did not hit the monster.
         //: Room: 129 px of the screens' narrow 8-point type, about 29 characters.
         PlayersResult = tr("You miss.");
@@ -95,11 +94,7 @@ void CombatForm::AttackButton_Click()
         sayTheRound();
         return;
     }
-    CharRoll = Int(WeaponDamage * Rnd()) + 1;
-    MonHealth = MonHealth - CharRoll;
-    if (MonHealth <= 0) {
-        Gold = Gold + MonGold;
-        Experience = Experience + MonExp;
+    if (swing.killed) {
         //: %1 is the monster as the one killed, with its article ("the Orc").
         runtime::MsgBox(tr("You have killed the %1.").arg(monsterName(MonName, MonsterNamed::Killed)));
         Form<CombatForm>().Unload();
@@ -117,8 +112,9 @@ void CombatForm::AttackButton_Click()
 
 void CombatForm::RunButton_Click()
 {
-    RunRoll = Int(Rnd() * 4);
-    if (RunRoll == 1) {
+    const combat::Flight flight = combat::Run();
+    RunRoll = flight.roll;
+    if (flight.escaped) {
         //: The player got away from the fight.
         runtime::MsgBox(tr("You have escaped."));
         Form<CombatForm>().Unload();
@@ -147,16 +143,16 @@ void CombatForm::sayTheRound()
 
 void CombatForm::MonAttack()
 {
-    MonRoll = Int(Rnd() * 20) + 1;
-    if (MonRoll < MonThac0 - ArmorClass) {
+    const combat::MonsterSwing swing = combat::MonsterAttacks();
+    MonRoll = swing.roll;
+    if (!swing.hit) {
         //: The monster's attack this round did not hit the player.
         //: Room: 121 px of the screens' narrow 8-point type, about 27 characters.
         MonstersResult = tr("You are missed.");
         MonHit->setCaption(MonstersResult);
         return;
     }
-    MonDamageDone = Int(MonDamage * Rnd()) + 1;
-    Health = Health - MonDamageDone;
+    MonDamageDone = swing.damage;
     HealthLabel->setCaption(HealthLine(), spokenHealthLine());
     if (Health <= 0) {
         //: %1 is the monster as the killer, with its article ("the Orc").

@@ -1,20 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// A search finds coins to look at (they are not picked up), a Zombie, a Bat, nothing or a
-// Skeleton; a coffin is trapped, holds a Skeleton, or is empty.
+// The coins a search finds are looked at, not picked up (places::SearchTheCrypt).
 #include "screens/crypt.h"
 
 #include "runtime/announce.h"
 #include "runtime/messagebox.h"
 #include "screens/death.h"
-#include "state/rnd.h"
+#include "state/places.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using places::Coffin;
+using places::Find;
 using runtime::Form;
-using state::Int;
-using state::Rnd;
 
 //: The window's title: the title bar holds about 19 letters (186 px of DejaVu Sans Bold 11 pt).
 Crypt::Crypt() : WildPlace("Crypt", tr("Crypt"), 4065, 1215, 0, 0)
@@ -41,38 +40,35 @@ Crypt::Crypt() : WildPlace("Crypt", tr("Crypt"), 4065, 1215, 0, 0)
 
 void Crypt::SearchButton_Click()
 {
-    SearchRoll = Int(Rnd() * 10) + 1;
-    if (SearchRoll == 1) {
-        FoundAmount = Int(Rnd() * 30) + 1;
-        // Looked at, not picked up.
+    const Find find = places::SearchTheCrypt();
+    SearchRoll = find.roll;
+    if (find.kind == Find::Kind::Gold) {
+        FoundAmount = find.gold;
         //: %n gold coins the player finds and looks at (they are not picked up, and the Gold line stays the
         //: same). Say the number and no more, as the English does: naming the coins reads as a gain.
         runtime::MsgBox(tr("You found %n.", nullptr, int(FoundAmount.number())));
-    } else if (SearchRoll == 2 || SearchRoll == 3) {
-        fight(SetZombie);
-    } else if (SearchRoll == 4 || SearchRoll == 5) {
-        fight(SetBat);
-    } else if (SearchRoll == 6 || SearchRoll == 7) {
-        runtime::MsgBox(tr("You found nothing of interest."));
+    } else if (find.kind == Find::Kind::Monster) {
+        fight(find.monster);
     } else {
-        fight(SetSkeleton);
+        runtime::MsgBox(tr("You found nothing of interest."));
     }
 }
 
 void Crypt::OpenButton_Click()
 {
-    CoffinRoll = Int(Rnd() * 6) + 1;
-    if (CoffinRoll < 3) {
-        TrapLoss = Int(Rnd() * 3) + 1;
+    const Coffin coffin = places::OpenTheCoffin();
+    CoffinRoll = coffin.roll;
+    if (coffin.kind == Coffin::Kind::Trapped) {
+        TrapLoss = coffin.loss;
         //: %n is the health (hit points) lost, 1 to 3.
         runtime::MsgBox(tr("The coffin was trapped and you lost %n health.", nullptr, int(TrapLoss.number())));
-        Health = Health - TrapLoss;
+        places::SpringTheTrap(coffin);
         CheckDeath();
         // A death has unloaded this screen: the refresh loads a fresh, hidden Crypt.
         Form<Crypt>()->RefreshForm();
         if (Health > 0)
             runtime::announceOnArrival(spokenHealthLine()); // after the Crypt is back from the box
-    } else if (CoffinRoll == 3 || CoffinRoll == 4) {
+    } else if (coffin.kind == Coffin::Kind::Skeleton) {
         //: The box shows two lines, broken at \r.
         runtime::MsgBox(tr("Inside the coffin was a skeleton\rwho rises and attacks you."));
         fight(SetSkeleton);

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The mine pays 1,000 gold on one roll in a hundred and caves in on one in five. A cave-in
-// opens the game-over screen beside the Mountain, which stays open and keeps working.
+// A cave-in in the mine (places::DigInTheMine) opens the game-over screen beside the
+// Mountain, which stays open and keeps working.
 #include "screens/mountain.h"
 
 #include "runtime/messagebox.h"
 #include "screens/gameover.h"
-#include "state/rnd.h"
+#include "state/places.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using places::Dig;
+using places::Find;
 using runtime::Form;
-using state::Int;
-using state::Rnd;
 
 //: The window's title: the title bar holds about 20 letters (193 px of DejaVu Sans Bold 11 pt).
 Mountain::Mountain() : WildPlace("Mountain", tr("Mountain"), 4170, 1185, 0, 0)
@@ -40,22 +40,22 @@ Mountain::Mountain() : WildPlace("Mountain", tr("Mountain"), 4170, 1185, 0, 0)
 
 void Mountain::SearchButton_Click()
 {
-    SearchRoll = Int(Rnd() * 10) + 1;
-    if (SearchRoll < 4)
-        fight(SetGoblin);
-    else if (SearchRoll == 4 || SearchRoll == 5 || SearchRoll == 6 || SearchRoll == 7)
-        fight(SetMadDwarf);
+    const Find find = places::SearchTheMountain();
+    SearchRoll = find.roll;
+    if (find.kind == Find::Kind::Monster)
+        fight(find.monster);
     else
         runtime::MsgBox(tr("You find nothing of interest."));
 }
 
 void Mountain::MineButton_Click()
 {
-    MineRoll = Int(Rnd() * 100) + 1;
-    if (MineRoll == 37) {
+    const Dig dig = places::DigInTheMine();
+    MineRoll = dig.roll;
+    if (dig.kind == Dig::Kind::Gold) {
         runtime::MsgBox(tr("You found 1,000 Gold!"));
-        Gold = Gold + 1000; // the Gold line catches up at the next refresh
-    } else if (MineRoll > 80) {
+        places::PickUpTheMineGold(); // the Gold line catches up at the next refresh
+    } else if (dig.kind == Dig::Kind::CaveIn) {
         // The game's own spelling. The game-over screen opens modeless, beside the Mountain,
         // which stays open.
         //: "cavein" is how the English game spells a cave-in; do not copy it.

@@ -1,26 +1,38 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The pool sickens, does nothing or heals, one roll in three each. The search roll runs
-// from 0 to 12, and 5, 11 and 12 find nothing. The level line is a way out, like Leave.
+// The pool and the search are places::DrinkFromThePool and places::SearchTheSwamp. The
+// level line is a way out, like Leave.
 #include "screens/swamp.h"
 
 #include "runtime/announce.h"
 #include "runtime/messagebox.h"
 #include "screens/death.h"
-#include "state/rnd.h"
+#include "state/places.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
+using places::PoolWater;
 using runtime::Form;
-using state::Int;
-using state::Rnd;
 
 namespace {
 
 QString poolDescription()
 {
     return Swamp::tr("Inside the swamp you see a strange pool of water.");
+}
+
+QString whatTheWaterDid(PoolWater water)
+{
+    switch (water) {
+    case PoolWater::Sickening:
+        return Swamp::tr("The water made you feel sick.");
+    case PoolWater::Fine:
+        return Swamp::tr("The water tasted fine.");
+    case PoolWater::Healing:
+        break;
+    }
+    return Swamp::tr("The water made you feel better.");
 }
 
 } // namespace
@@ -60,34 +72,26 @@ QString Swamp::arrivalReport() const
 
 void Swamp::DrinkButton_Click()
 {
-    DrinkRoll = Int(Rnd() * 3) + 1;
-    if (DrinkRoll == 1) {
-        runtime::MsgBox(tr("The water made you feel sick."));
-        Health = Health - 1;
+    const PoolWater water = places::DrinkFromThePool();
+    DrinkRoll = static_cast<int>(water);
+    runtime::MsgBox(whatTheWaterDid(water));
+    const bool changed = places::FeelTheWater(water);
+    if (water == PoolWater::Sickening)
         CheckDeath();
-    } else if (DrinkRoll == 2) {
-        runtime::MsgBox(tr("The water tasted fine."));
-    } else {
-        runtime::MsgBox(tr("The water made you feel better."));
-        if (Health == MaxHealth)
-            return; // and no refresh
-        Health = Health + 1;
-    }
+    if (water == PoolWater::Healing && !changed)
+        return; // at full health: no refresh
     // A death has unloaded this screen: the refresh loads a fresh, hidden Swamp.
     Form<Swamp>()->RefreshForm();
-    if (DrinkRoll != 2 && Health > 0)
+    if (changed && Health > 0)
         runtime::announceOnArrival(spokenHealthLine()); // after the Swamp is back from the box
 }
 
 void Swamp::Search_Click()
 {
-    SearchRoll = Int(Rnd() * 13);
-    if (SearchRoll < 5)
-        fight(SetGoblin);
-    else if (SearchRoll == 6 || SearchRoll == 7)
-        fight(SetTroll);
-    else if (SearchRoll == 8 || SearchRoll == 9 || SearchRoll == 10)
-        fight(SetOrc);
+    const places::Find find = places::SearchTheSwamp();
+    SearchRoll = find.roll;
+    if (find.kind == places::Find::Kind::Monster)
+        fight(find.monster);
     else
         runtime::MsgBox(tr("You found nothing of interest.")); // 5, 11 and 12
 }
