@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The death test and the death routine. They live beside the screens because they show
-// the game-over screen and close the wild place the player died in.
+// The death test and the death routine: they show the game-over screen and close the wild
+// place the player died in.
 #include "screens/death.h"
 
 #include "runtime/forms.h"
@@ -36,11 +36,9 @@ void FollowTheNewGame(const runtime::Screen &asking)
             place->RefreshForm();
 }
 
-namespace ThisPublic {
-
 void CheckDeath()
 {
-    if (Health <= 0) {
+    if (ThisPublic::Health <= 0) {
         runtime::MsgBox(QCoreApplication::translate("Death", "You have died."));
         PlayerDied();
     }
@@ -59,5 +57,3 @@ void PlayerDied()
     else if (Form<Mountain>().Visible())
         Form<Mountain>().Unload();
 }
-
-} // namespace ThisPublic

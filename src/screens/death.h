@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The death test after health is lost outside a fight, and the death routine. They belong to
-// the game module but show and close screens, so they live with the screens.
+// The death test after health is lost outside a fight, and the death routine. They show and
+// close screens, so they live with the screens, not in the game state (ThisPublic).
 #pragma once
 
 namespace runtime {
@@ -15,9 +15,5 @@ class Screen;
 // and the wild places that stay open show the new game's stats.
 void FollowTheNewGame(const runtime::Screen &asking);
 
-namespace ThisPublic {
-
 void CheckDeath();
 void PlayerDied();
-
-} // namespace ThisPublic
