@@ -113,16 +113,15 @@ public:
         step_ = step;
         startedAfresh_ = false;
         const savefile::Fields before = fieldsNow();
-        const StatValue monsterHealth = MonHealth;
         switch (move) {
         case Move::Travel:
             travel(Place(argument % 4));
             break;
         case Move::Search:
-            search();
+            search(before);
             break;
         case Move::Attack:
-            attack(monsterHealth);
+            attack();
             break;
         case Move::Run:
             run(before);
@@ -195,13 +194,20 @@ private:
         fighting_ = true;
     }
 
-    void search()
+    int drawsSince(int before) const { return state::drawsTaken() - before; }
+
+    void search(const savefile::Fields &before)
     {
         if (fighting_ || place_ == Place::Town)
             return;
+        const int draws = state::drawsTaken();
         const places::Find find = place_ == Place::Swamp ? places::SearchTheSwamp()
             : place_ == Place::Crypt                     ? places::SearchTheCrypt()
                                                          : places::SearchTheMountain();
+        check(same(fieldsNow(), before), "a search changes nothing saved; found gold is only looked at");
+        check(drawsSince(draws) == (find.kind == places::Find::Kind::Gold ? 2 : 1), "a search draws its roll");
+        check(find.kind != places::Find::Kind::Gold || (find.gold >= 1 && find.gold <= 30),
+              "the Crypt's gold is 1 to 30");
         if (find.kind == places::Find::Kind::Monster)
             meet(find.monster);
     }
@@ -210,89 +216,124 @@ private:
     {
         if (fighting_)
             return;
-        if (place_ == Place::Swamp && ToadDead == StatValue::boolean(false))
+        if (place_ == Place::Swamp && places::ToadLives())
             meet(SetGiantToad);
-        else if (place_ == Place::Crypt && LichDead == StatValue::boolean(false))
+        else if (place_ == Place::Crypt && places::LichLives())
             meet(SetLich);
         else if (place_ == Place::Mountain)
             meet(SetRedDragon);
     }
 
-    // The monster answers a round that did not end the fight; a death ends the game.
-    void monsterAnswers(const StatValue healthBefore)
+    // The monster answers a round that did not end the fight; a hit that leaves no health ends
+    // the game (a save may start a fight with none: a miss leaves the player fighting on).
+    void monsterAnswers()
     {
+        const StatValue health = Health;
+        const int draws = state::drawsTaken();
         const combat::MonsterSwing swing = combat::MonsterAttacks();
         check(swing.roll >= 1 && swing.roll <= 20, "the monster's roll is 1 to 20");
-        if (swing.hit)
-            check(swing.damage >= 1 && swing.damage <= MonDamage && Health == healthBefore - swing.damage,
-                  "a monster's hit takes 1 to its damage");
-        else
-            check(Health == healthBefore, "a monster's miss takes nothing");
-        if (Health <= 0)
+        check(drawsSince(draws) == (swing.hit ? 2 : 1), "the monster draws its roll, and its damage on a hit");
+        if (!swing.hit) {
+            check(Health.sameAs(health), "a monster's miss takes nothing");
+            return;
+        }
+        check(swing.damage >= 1 && swing.damage <= MonDamage, "a monster's hit takes 1 to its damage");
+        check(Health.sameAs(health - swing.damage), "a monster's hit takes its damage from health");
+        if (IsDead())
             died();
     }
 
-    void attack(const StatValue &monsterHealth)
+    // The game's own weapons are whole numbers from 4 up; a save may hold any other.
+    static bool wholeWeapon() { return WeaponDamage >= 1 && WeaponDamage == state::Int(WeaponDamage); }
+
+    void attack()
     {
         if (!fighting_)
             return;
         const StatValue gold = Gold;
         const StatValue experience = Experience;
-        const StatValue health = Health;
+        const StatValue monsterHealth = MonHealth;
+        const int draws = state::drawsTaken();
         const combat::Swing swing = combat::Attack();
         check(swing.roll >= 1 && swing.roll <= 20, "the player's roll is 1 to 20");
-        check(!swing.hit
-                  || (swing.damage >= 1 && swing.damage <= WeaponDamage && MonHealth == monsterHealth - swing.damage),
-              "a hit deals 1 to the weapon's damage");
+        check(drawsSince(draws) == (swing.hit ? 2 : 1), "a swing draws its roll, and its damage on a hit");
+        check(swing.killed == (swing.hit && MonHealth <= 0), "a kill is a hit that leaves the monster no health");
+        if (swing.hit) {
+            check(MonHealth.sameAs(monsterHealth - swing.damage), "a hit takes its damage from the monster");
+            check(!wholeWeapon() || (swing.damage >= 1 && swing.damage <= WeaponDamage),
+                  "a hit deals 1 to the weapon's damage");
+        } else {
+            check(MonHealth.sameAs(monsterHealth), "a miss leaves the monster as it was");
+        }
         if (swing.killed) {
-            check(MonHealth <= 0, "a kill leaves the monster no health");
-            check(Gold == gold + MonGold && Experience == experience + MonExp, "a kill brings its gold and experience");
+            check(Gold.sameAs(gold + MonGold) && Experience.sameAs(experience + MonExp),
+                  "a kill brings its gold and experience");
             MarkBossKilled();
             fighting_ = false;
             return;
         }
-        check(Gold == gold && Experience == experience, "only a kill brings gold or experience");
-        monsterAnswers(health);
+        check(Gold.sameAs(gold) && Experience.sameAs(experience), "only a kill brings gold or experience");
+        monsterAnswers();
     }
 
     void run(const savefile::Fields &before)
     {
         if (!fighting_)
             return;
+        const int draws = state::drawsTaken();
         const combat::Flight flight = combat::Run();
-        check(flight.escaped == (flight.roll == 1), "one roll in four escapes");
+        check(drawsSince(draws) == 1 && flight.escaped == (flight.roll == 1), "one roll in four escapes");
         if (flight.escaped) {
             check(same(fieldsNow(), before), "an escape changes nothing");
             fighting_ = false;
             return;
         }
-        monsterAnswers(StatValue(Health));
+        monsterAnswers();
     }
 
+    // Only sickening water is followed by the death test.
     void drink(const savefile::Fields &before)
     {
         if (fighting_ || place_ != Place::Swamp)
             return;
         const StatValue health = Health;
-        const places::PoolWater water = places::DrinkFromThePool();
+        const int draws = state::drawsTaken();
+        const places::Drink drink = places::DrinkFromThePool();
+        check(drawsSince(draws) == 1 && drink.roll == int(drink.water), "the pool draws one roll in three");
         check(same(fieldsNow(), before), "the pool changes nothing before it is felt");
-        const bool changed = places::FeelTheWater(water);
-        check(Health == (changed ? health + (water == places::PoolWater::Sickening ? -1 : 1) : health),
-              "the pool changes health by one at most");
-        if (Health <= 0)
-            died();
+        const bool changed = places::FeelTheWater(drink.water);
+        switch (drink.water) {
+        case places::PoolWater::Sickening:
+            check(changed && Health.sameAs(health - 1), "sickening water takes one health");
+            if (IsDead())
+                died();
+            break;
+        case places::PoolWater::Fine:
+            check(!changed && same(fieldsNow(), before), "fine water changes nothing");
+            break;
+        case places::PoolWater::Healing:
+            check(changed ? Health.sameAs(health + 1) : health == MaxHealth && same(fieldsNow(), before),
+                  "healing water gives one health below the maximum");
+            break;
+        }
     }
 
     void open(const savefile::Fields &before)
     {
         if (fighting_ || place_ != Place::Crypt)
             return;
+        const StatValue health = Health;
+        const int draws = state::drawsTaken();
         const places::Coffin coffin = places::OpenTheCoffin();
+        const bool trapped = coffin.kind == places::Coffin::Kind::Trapped;
+        check(coffin.roll >= 1 && coffin.roll <= 6 && drawsSince(draws) == (trapped ? 2 : 1),
+              "a coffin draws its roll, and a trap its loss");
         check(same(fieldsNow(), before), "a coffin changes nothing when it is opened");
-        if (coffin.kind == places::Coffin::Kind::Trapped) {
+        if (trapped) {
             check(coffin.loss >= 1 && coffin.loss <= 3, "a trap takes 1 to 3 health");
             places::SpringTheTrap(coffin);
-            if (Health <= 0)
+            check(Health.sameAs(health - coffin.loss), "a trap takes its loss from health");
+            if (IsDead())
                 died();
         } else if (coffin.kind == places::Coffin::Kind::Skeleton) {
             meet(SetSkeleton);
@@ -303,12 +344,17 @@ private:
     {
         if (fighting_ || place_ != Place::Mountain)
             return;
+        const StatValue gold = Gold;
+        const int draws = state::drawsTaken();
         const places::Dig dig = places::DigInTheMine();
+        check(dig.roll >= 1 && dig.roll <= 100 && drawsSince(draws) == 1, "the mine draws one roll of 1 to 100");
         check(same(fieldsNow(), before), "the mine changes nothing before the player reads of it");
-        if (dig.kind == places::Dig::Kind::Gold)
+        if (dig.kind == places::Dig::Kind::Gold) {
             places::PickUpTheMineGold();
-        else if (dig.kind == places::Dig::Kind::CaveIn)
+            check(Gold.sameAs(gold + places::MineGold), "the mine's find is 1000 gold");
+        } else if (dig.kind == places::Dig::Kind::CaveIn) {
             died();
+        }
     }
 
     void buy(const savefile::Fields &before, bool weapon, bool armor)
@@ -325,8 +371,9 @@ private:
             return;
         }
         check(price && *price >= 0 && *price <= gold, "no upgrade without its price");
-        check(Gold == gold - *price, "a purchase costs its price");
-        check(WeaponDamage == (weapon ? damage + 1 : damage) && ArmorClass == (armor ? armorClass - 1 : armorClass),
+        check(Gold.sameAs(gold - *price), "a purchase costs its price");
+        check(WeaponDamage.sameAs(weapon ? damage + 1 : damage)
+                  && ArmorClass.sameAs(armor ? armorClass - 1 : armorClass),
               "a purchase brings what was ticked");
     }
 
@@ -339,7 +386,7 @@ private:
             check(gold < services::NightPrice && same(fieldsNow(), before), "a night refused changes nothing");
             return;
         }
-        check(gold >= services::NightPrice && Gold == gold - services::NightPrice && Health.sameAs(MaxHealth),
+        check(gold >= services::NightPrice && Gold.sameAs(gold - services::NightPrice) && Health.sameAs(MaxHealth),
               "a night costs its price and heals fully");
     }
 
@@ -350,13 +397,18 @@ private:
         const StatValue level = Level;
         const StatValue maxHealth = MaxHealth;
         const StatValue thac0 = Thac0;
+        const int draws = state::drawsTaken();
         if (!services::Train(threshold_)) {
-            check(threshold_ > Experience && same(fieldsNow(), before), "training refused changes nothing");
+            check(threshold_ > Experience && same(fieldsNow(), before) && drawsSince(draws) == 0,
+                  "training refused changes nothing");
             return;
         }
-        check(Experience >= threshold_, "no level without the experience the Temple asks");
-        check(Level == level + 1 && Thac0 == thac0 - 1, "a level and a better Thac0");
-        check(MaxHealth >= maxHealth + 5 && MaxHealth <= maxHealth + 14, "5 to 14 more maximum health");
+        check(Experience >= threshold_ && drawsSince(draws) == 1, "no level without the experience the Temple asks");
+        check(Level.sameAs(level + 1) && Thac0.sameAs(thac0 - 1), "a level and a better Thac0");
+        // The least and the most gain, summed as the rule sums them, so that they round alike.
+        check(MaxHealth >= (maxHealth + StatValue::single(0)) + 5
+                  && MaxHealth <= (maxHealth + StatValue::single(9)) + 5,
+              "5 to 14 more maximum health");
     }
 
     void save()
@@ -372,12 +424,14 @@ private:
         if (fighting_)
             return;
         const LoadResult result = LoadGame();
-        if (!saved_)
-            return;
-        check(result == LoadResult::Loaded, "a game saved loads");
-        check(same(fieldsNow(), *saved_), "a game saved loads as it was saved");
-        threshold_ = {};
-        startedAfresh_ = true;
+        if (result == LoadResult::Loaded) {
+            threshold_ = {};
+            startedAfresh_ = true;
+        }
+        if (saved_) {
+            check(result == LoadResult::Loaded, "a game saved loads");
+            check(same(fieldsNow(), *saved_), "a game saved loads as it was saved");
+        }
     }
 
     void restart()
@@ -403,8 +457,12 @@ private:
     {
         for (const StatValue &field : fieldsNow())
             check(sound(field), "every value stays a finite number");
-        if (!startedAfresh_)
-            check(Experience >= before[3] && Level >= before[7], "experience and levels are never lost in play");
+        if (startedAfresh_)
+            return;
+        check(Experience >= before[3] && Level >= before[7], "experience and levels are never lost in play");
+        for (std::size_t flag : {8, 9, 10}) // the Dragon, the Lich, the Toad
+            check(!services::Killed(before[flag]) || services::Killed(fieldsNow()[flag]),
+                  "a creature killed stays killed");
     }
 
     Place place_ = Place::Town;

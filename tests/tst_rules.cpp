@@ -187,6 +187,36 @@ private slots:
         QCOMPARE_STAT(ArmorClass, StatValue(bought && armor ? 9 : 10));
     }
 
+    void deathAndTheQuest_data()
+    {
+        QTest::addColumn<StatValue>("value");
+        QTest::addColumn<bool>("deadAsHealth");
+        QTest::addColumn<bool>("killedAsFlag");
+        QTest::newRow("true") << StatValue::boolean(true) << true << true;
+        QTest::newRow("false") << StatValue::boolean(false) << true << false;
+        QTest::newRow("1, from an edited save") << I(1) << false << true;
+        QTest::newRow("0") << I(0) << true << false;
+        QTest::newRow("-3") << I(-3) << true << true;
+        QTest::newRow("half a point") << S(0.5f) << false << true;
+    }
+
+    void deathAndTheQuest()
+    {
+        QFETCH(StatValue, value);
+        QFETCH(bool, deadAsHealth);
+        QFETCH(bool, killedAsFlag);
+        Health = value;
+        QCOMPARE(IsDead(), deadAsHealth);
+        QCOMPARE(services::Killed(value), killedAsFlag);
+        ToadDead = value;
+        LichDead = value;
+        QCOMPARE(places::ToadLives(), !killedAsFlag);
+        QCOMPARE(places::LichLives(), !killedAsFlag);
+        QVERIFY(!services::QuestIsDone()); // the Dragon lives
+        DragonDead = StatValue::boolean(true);
+        QCOMPARE(services::QuestIsDone(), killedAsFlag);
+    }
+
     // clang-format off
     void searchesInTheWild_data()
     {
@@ -256,8 +286,10 @@ private slots:
         Health = health;
         MaxHealth = maxHealth;
         state::injectDraws({drawFor(roll, 3, 1)});
-        const places::PoolWater water = places::DrinkFromThePool();
+        const places::Drink drink = places::DrinkFromThePool();
+        const places::PoolWater water = drink.water;
         QCOMPARE(int(water), roll);
+        QCOMPARE_STAT(drink.roll, S(float(roll)));
         QCOMPARE_STAT(Health, health); // nothing changes before the player reads about it
         QFETCH(bool, changed);
         QCOMPARE(places::FeelTheWater(water), changed);

@@ -136,7 +136,7 @@ void CombatForm::sayTheRound()
 {
     //: A round of a fight, said aloud: %1 is the player's result ("You miss."), %2 the monster's
     //: ("You are hit."), %3 the health now, %4 the most health there can be.
-    if (Health > 0 && !isUnloaded())
+    if (!IsDead() && !isUnloaded())
         runtime::announce(
             tr("%1 %2 Health: %3 of %4.").arg(PlayersResult, MonstersResult, Health.toText(), MaxHealth.toText()));
 }
@@ -154,7 +154,7 @@ void CombatForm::MonAttack()
     }
     MonDamageDone = swing.damage;
     HealthLabel->setCaption(HealthLine(), spokenHealthLine());
-    if (Health <= 0) {
+    if (IsDead()) {
         //: %1 is the monster as the killer, with its article ("the Orc").
         runtime::MsgBox(tr("You have been killed by the %1.").arg(monsterName(MonName, MonsterNamed::Killer)));
         PlayerDied(); // may unload this screen: nothing of it is touched afterwards

@@ -66,7 +66,7 @@ void Crypt::OpenButton_Click()
         CheckDeath();
         // A death has unloaded this screen: the refresh loads a fresh, hidden Crypt.
         Form<Crypt>()->RefreshForm();
-        if (Health > 0)
+        if (!IsDead())
             runtime::announceOnArrival(spokenHealthLine()); // after the Crypt is back from the box
     } else if (coffin.kind == Coffin::Kind::Skeleton) {
         //: The box shows two lines, broken at \r.
@@ -80,5 +80,5 @@ void Crypt::OpenButton_Click()
 void Crypt::LichButton_Click()
 {
     //: "allready" is a misspelling the English game keeps; do not copy it.
-    fightBoss(LichDead, SetLich, tr("The Lich is allready dead."));
+    fightBoss(places::LichLives(), SetLich, tr("The Lich is allready dead."));
 }

@@ -38,7 +38,7 @@ void FollowTheNewGame(const runtime::Screen &asking)
 
 void CheckDeath()
 {
-    if (ThisPublic::Health <= 0) {
+    if (ThisPublic::IsDead()) {
         runtime::MsgBox(QCoreApplication::translate("Death", "You have died."));
         PlayerDied();
     }

@@ -18,14 +18,9 @@ using runtime::moveTo;
 
 namespace {
 
-bool isTrue(const StatValue &flag)
-{
-    return !(flag == StatValue::boolean(false));
-}
-
 QString questLine(const StatValue &dead, const QString &creature)
 {
-    if (isTrue(dead))
+    if (services::Killed(dead))
         //: A quest line: %1 is "Dragon", "Lich" or "Toad" as translated here, with its article.
         return Inn::tr("You have killed the %1.").arg(creature);
     //: A quest line: %1 is "Dragon", "Lich" or "Toad" as translated here, with its article.
@@ -103,7 +98,7 @@ Inn::Inn() : StatsScreen("Inn", tr("Inn"), 2985, 2625, 0, 0)
 
 void Inn::Form_Load()
 {
-    if (isTrue(DragonDead) && isTrue(LichDead) && isTrue(ToadDead))
+    if (services::QuestIsDone())
         GoHomeButton->setEnabled(true);
     DragonLabel->setCaption(dragonLine());
     LichLabel->setCaption(lichLine());

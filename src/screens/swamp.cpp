@@ -72,8 +72,9 @@ QString Swamp::arrivalReport() const
 
 void Swamp::DrinkButton_Click()
 {
-    const PoolWater water = places::DrinkFromThePool();
-    DrinkRoll = static_cast<int>(water);
+    const places::Drink drink = places::DrinkFromThePool();
+    const PoolWater water = drink.water;
+    DrinkRoll = drink.roll;
     runtime::MsgBox(whatTheWaterDid(water));
     const bool changed = places::FeelTheWater(water);
     if (water == PoolWater::Sickening)
@@ -82,7 +83,7 @@ void Swamp::DrinkButton_Click()
         return; // at full health: no refresh
     // A death has unloaded this screen: the refresh loads a fresh, hidden Swamp.
     Form<Swamp>()->RefreshForm();
-    if (changed && Health > 0)
+    if (changed && !IsDead())
         runtime::announceOnArrival(spokenHealthLine()); // after the Swamp is back from the box
 }
 
@@ -99,7 +100,7 @@ void Swamp::Search_Click()
 void Swamp::ToadButton_Click()
 {
     //: "allready" is a misspelling the English game keeps; do not copy it.
-    fightBoss(ToadDead, SetGiantToad, tr("The Giant Toad is allready dead."));
+    fightBoss(places::ToadLives(), SetGiantToad, tr("The Giant Toad is allready dead."));
 }
 
 void Swamp::LevelLabel_Click()

@@ -32,10 +32,10 @@ protected:
         runtime::Form<CombatForm>().ShowModal();
     }
 
-    // A boss is fought only while its flag says it lives.
-    static void fightBoss(const StatValue &bossDead, void (*setBoss)(), const QString &deadMessage)
+    // A boss is fought only while it lives (places::ToadLives, places::LichLives).
+    static void fightBoss(bool bossLives, void (*setBoss)(), const QString &deadMessage)
     {
-        if (bossDead == StatValue::boolean(false))
+        if (bossLives)
             fight(setBoss);
         else
             runtime::MsgBox(deadMessage);

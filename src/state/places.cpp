@@ -60,14 +60,24 @@ Find SearchTheMountain()
     return nothing(roll);
 }
 
-PoolWater DrinkFromThePool()
+bool ToadLives()
+{
+    return ToadDead == StatValue::boolean(false);
+}
+
+bool LichLives()
+{
+    return LichDead == StatValue::boolean(false);
+}
+
+Drink DrinkFromThePool()
 {
     const StatValue roll = Int(Rnd() * 3) + 1;
     if (roll == 1)
-        return PoolWater::Sickening;
+        return {roll, PoolWater::Sickening};
     if (roll == 2)
-        return PoolWater::Fine;
-    return PoolWater::Healing;
+        return {roll, PoolWater::Fine};
+    return {roll, PoolWater::Healing};
 }
 
 bool FeelTheWater(PoolWater water)

@@ -30,9 +30,18 @@ Find SearchTheCrypt();
 // The Mountain: a roll of 1 to 10; a Goblin below 4, a Mad Dwarf on 4 to 7.
 Find SearchTheMountain();
 
+// The Swamp's Giant Toad and the Crypt's Lich are fought only while their flags say they live
+// (false); the Mountain's Red Dragon whenever the player asks, dead or not.
+bool ToadLives();
+bool LichLives();
+
 // The Swamp's pool, one roll in three each.
 enum class PoolWater { Sickening = 1, Fine = 2, Healing = 3 };
-PoolWater DrinkFromThePool();
+struct Drink {
+    StatValue roll;
+    PoolWater water = PoolWater::Fine;
+};
+Drink DrinkFromThePool();
 // Sickening water takes one health, healing water gives one unless health is at its
 // maximum; false when nothing changed.
 bool FeelTheWater(PoolWater water);

@@ -20,6 +20,16 @@ bool Rest()
     return true;
 }
 
+bool Killed(const StatValue &deadFlag)
+{
+    return !(deadFlag == StatValue::boolean(false));
+}
+
+bool QuestIsDone()
+{
+    return Killed(DragonDead) && Killed(LichDead) && Killed(ToadDead);
+}
+
 StatValue ExperienceNeeded()
 {
     return Level * 500;

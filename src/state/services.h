@@ -16,6 +16,11 @@ inline constexpr int NightPrice = 10;
 // False when the gold is short; then nothing changes.
 bool Rest();
 
+// The quest: the Dragon, the Lich and the Toad killed (a flag counts as killed when it is not
+// false), which lets the player go home from the Inn.
+bool Killed(const StatValue &deadFlag);
+bool QuestIsDone();
+
 // The Temple: the next level asks 500 experience a level; training spends none.
 StatValue ExperienceNeeded();
 // A level against the threshold the Temple showed (so several levels can be trained in one

@@ -49,6 +49,11 @@ void UpdateStats()
     HealthText = HealthLine();
 }
 
+bool IsDead()
+{
+    return Health <= 0;
+}
+
 void NewGame()
 {
     WeaponDamage = 4;

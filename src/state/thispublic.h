@@ -39,6 +39,8 @@ extern StatValue MonDamage;
 extern StatValue WeaponDamage;
 
 void UpdateStats();
+// Health at nothing or below: the player is dead.
+bool IsDead();
 // The health line as the Stats frame shows it, maximum first: "Health: 10/7".
 QString HealthLine();
 void NewGame();
