@@ -12,6 +12,12 @@ lupdate="$1" lrelease="$2" source="$3"
 source "$(dirname "$0")/desktop_test_lib.sh"
 make_scratch
 
+# The English text (its first line) of each unfinished translation in a .ts file.
+unfinished_texts() { # .ts file
+  awk '/<source>/ { text = $0; sub(/.*<source>/, "", text); sub(/<\/source>.*/, "", text) }
+       /type="unfinished"/ { print "  " text }' "$1"
+}
+
 shopt -s nullglob
 ts_files=("$source"/translations/morvath_*.ts)
 [ ${#ts_files[@]} -gt 0 ] || fail "no translations in $source/translations"
@@ -24,7 +30,9 @@ for ts in "${ts_files[@]}"; do
   cmp -s "$ts" "$copy" || fail "$(basename "$ts") is out of date with the source: build the update_translations target
 $(diff "$ts" "$copy" | head -n 20)"
   report="$("$lrelease" "$copy" -qm "$scratch/out.qm" 2>&1)" || fail "lrelease: $report"
-  grep -q ' 0 unfinished)' <<<"$report" || fail "$(basename "$ts") has unfinished translations: $report"
+  grep -q ' 0 unfinished)' <<<"$report" ||
+    fail "$(basename "$ts") has unfinished translations: $report. The English texts:
+$(unfinished_texts "$copy")"
   ! grep -qi 'untranslated\|ignored' <<<"$report" || fail "$(basename "$ts") leaves texts untranslated: $report"
   echo "$(basename "$ts"): $(grep -o 'Generated.*' <<<"$report")"
 done

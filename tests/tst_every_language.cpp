@@ -7,6 +7,7 @@
 // shown.
 #include "languages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMap>
@@ -152,6 +153,24 @@ private slots:
         }
         QVERIFY2(contentsOf(Source + "/data/morvath." + language + ".6.in").contains("/README." + language + ".md"),
                  qPrintable("the man page in '" + language + "' does not name README." + language + ".md"));
+    }
+
+    void everyScreenIsPicturedInEveryLanguage_data() { addLanguageColumn(listedTranslations()); }
+
+    // scripts/render-screens draws every screen in every language, into docs/screens/<code>.
+    void everyScreenIsPicturedInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const QStringList pngs{QStringLiteral("*.png")};
+        const QStringList english = QDir(Source + "/docs/screens").entryList(pngs, QDir::Files, QDir::Name);
+        QVERIFY(!english.isEmpty());
+        const QString folder = "docs/screens/" + language;
+        const QStringList pictured = QDir(Source + '/' + folder).entryList(pngs, QDir::Files, QDir::Name);
+        QStringList missing;
+        for (const QString &picture : english)
+            if (!pictured.contains(picture))
+                missing << folder + '/' + picture;
+        QVERIFY2(missing.isEmpty(), qPrintable("missing, made by scripts/render-screens: " + missing.join(", ")));
     }
 
     void everyStoreScreenshotIsInEveryLanguage_data() { addLanguageColumn(QStringList{"en"} + listedTranslations()); }

@@ -279,7 +279,8 @@ private slots:
         }
         QVERIFY2(strays.isEmpty(), qPrintable("not in the translations: " + strays.join("; ")));
         if (language != u"en")
-            QVERIFY(translated.match(runtime::helpText()).hasMatch());
+            QVERIFY2(translated.match(runtime::helpText()).hasMatch(),
+                     qPrintable("the F1 help is not in the translations: " + runtime::helpText()));
     }
 
     void spokenLinesSayWordsNotPrintedForms_data() { everyTextOnTheScreensIsInTheTranslations_data(); }
