@@ -71,16 +71,12 @@ in_debian_root() {
   wait "$!"
 }
 
-# What the build, the desktop tests and the package scripts install, as they name it: made
-# part of the cached root, it is installed once rather than into every copy. (A package
-# missing from this list is still installed when needed, only more slowly.)
+# What scripts/test and the package test install (scripts/packages.list), made part of the
+# cached root: installed once rather than into every copy.
 packages_to_preinstall() {
-  {
-    "$here/scripts/setup-deps" --list trixie 2>/dev/null
-    sed -e ':join' -e '/\\$/ { N; s/\\\n//; b join' -e '}' "$here"/tests/*.sh "$here/scripts/package" \
-      "$here/scripts/package-test" |
-      sed -n -e 's/^ *need_packages "[^"]*" "[^"]*"//p' -e 's/^"\$here\/scripts\/setup-deps"//p'
-  } | tr -s ' ' '\n' | grep -v '^$' | sort -u | paste -sd,
+  local testing
+  mapfile -t testing < <("$here/scripts/setup-deps" --purposes)
+  "$here/scripts/setup-deps" --list "$root_suite" "${testing[@]}" package | paste -sd,
 }
 
 skip_root() {

@@ -14,7 +14,7 @@
 # GNOME loads it.
 # Everything is private (mount namespace, runtime folder, session and system buses) and
 # stopped by its own process id. Skipped (status 77), with the reason, where the compositor
-# cannot be installed or cannot run. Usage: compositor_test.sh gnome|kde GAME SETUP_DEPS SOURCE_DIR
+# is not installed or cannot run. Usage: compositor_test.sh gnome|kde GAME SETUP_DEPS SOURCE_DIR
 set -uo pipefail
 desktop="$1"
 game="$2"
@@ -24,13 +24,11 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/desktop_test_lib.sh"
 case "$desktop" in
 gnome)
-  need_packages "$setup_deps" "GNOME's compositor" mutter xwayland qt6-wayland x11-utils xdotool python3-gi \
-    gir1.2-glib-2.0 gir1.2-gdkpixbuf-2.0 librsvg2-common
+  need_packages "$setup_deps" "GNOME's compositor" gnome
   export XDG_CURRENT_DESKTOP=GNOME
   ;;
 kde)
-  need_packages "$setup_deps" "KDE's compositor" kwin-wayland xwayland qt6-wayland x11-utils xdotool \
-    plasma-wayland-protocols libwayland-dev libwayland-bin gcc libc6-dev libglib2.0-bin
+  need_packages "$setup_deps" "KDE's compositor" kde
   export XDG_CURRENT_DESKTOP=KDE
   ;;
 *) fail "no such desktop: $desktop" ;;

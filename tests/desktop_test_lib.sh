@@ -35,22 +35,12 @@ show_files() {
   done
 }
 
-# Installs the packages through the set-up script when they are missing; skips with a clear
-# message when they cannot be installed.
-need_packages() { # setup-deps, what they are for, packages...
-  local setup_deps="$1" purpose="$2"
-  shift 2
-  local missing=() package
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  "$setup_deps" "$@" >/dev/null 2>&1 || true
-  for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-      skip "$purpose cannot be installed here ($*)"
-    fi
-  done
+# Skips, naming what is missing, when the machine lacks the packages of a purpose of
+# scripts/packages.list. A test installs nothing: scripts/setup-deps does, before the tests.
+need_packages() { # setup-deps, what they are for, purpose
+  local missing
+  missing="$("$1" --missing "$3")" || fail "scripts/setup-deps knows no purpose '$3'"
+  [ -z "$missing" ] || skip "$2: not installed here ($missing); scripts/setup-deps $3 installs it"
 }
 
 # A tenth of a second, between two looks at something the test waits for.

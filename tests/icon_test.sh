@@ -6,12 +6,11 @@
 # content sniffing sees 256 of them), not from its name, so the <svg element must come
 # before any long comment; a file sniffed as plain XML is refused and the dash shows a blank
 # tile. Asks GLib for the type and GdkPixbuf for the icon at the dash's size. Skipped
-# (status 77) where those cannot be installed. Usage: icon_test.sh ICON SETUP_DEPS
+# (status 77) where those are not installed. Usage: icon_test.sh ICON SETUP_DEPS
 set -euo pipefail
 icon="$1"
 source "$(dirname "$0")/desktop_test_lib.sh"
-need_packages "$2" "GLib's and GdkPixbuf's Python bindings and the SVG loader" \
-  python3-gi gir1.2-gdkpixbuf-2.0 librsvg2-common shared-mime-info
+need_packages "$2" "GLib's and GdkPixbuf's Python bindings and the SVG loader" icon
 # Debian's own Python, which the bindings belong to, whatever else is first on the PATH.
 /usr/bin/python3 - "$icon" <<'PYTHON'
 import sys

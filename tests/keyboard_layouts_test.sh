@@ -9,14 +9,13 @@
 # key 0 gives à unshifted; a Russian one has no Latin letters, alone or before a US layout. Tab
 # and Enter work whatever the layout. Then Ctrl+à under Wayland (weston), on a screen and in a
 # message box. Everything runs privately (Xvfb, openbox, weston) and is stopped by its own
-# process id. Skipped (status 77) only where the packages cannot be installed.
+# process id. Skipped (status 77) only where the packages are not installed.
 # Usage: keyboard_layouts_test.sh GAME SETUP_DEPS (GAME: scripted_game, for --report-windows)
 set -uo pipefail
 game="$1"
 setup_deps="$2"
 source "$(dirname "$0")/desktop_test_lib.sh"
-need_packages "$setup_deps" "Xvfb, openbox, setxkbmap, xdotool, weston and Qt's Wayland plugin" xvfb openbox \
-  x11-xkb-utils xdotool x11-utils weston qt6-wayland
+need_packages "$setup_deps" "Xvfb, openbox, setxkbmap, xdotool, weston and Qt's Wayland plugin" keyboards
 
 make_scratch
 on_failure() { show_files "$scratch"/*.log "$settings"; }

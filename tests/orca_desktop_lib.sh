@@ -7,7 +7,8 @@
 # says into $scratch/orca.log; fail shows what Orca said. Everything is stopped by its own
 # process id when the test ends. Then key sends keys and waits to hear what Orca must say.
 source "$(dirname "$0")/desktop_test_lib.sh"
-need_packages "$setup_deps" "Orca and its speech packages" orca speech-dispatcher espeak-ng xvfb dbus-x11 at-spi2-core xdotool
+# shellcheck disable=SC2154 # the test that sources this sets setup_deps
+need_packages "$setup_deps" "Orca and its speech packages" orca
 
 make_scratch
 on_failure() {

@@ -4,7 +4,7 @@
 #
 # A blind player's short game under Orca: real keys go in through XTEST and the test reads
 # what Orca itself says. Everything runs privately (display, buses, speech, Orca's settings)
-# and is stopped by its own process id. Skipped (status 77) only where Orca cannot be
+# and is stopped by its own process id. Skipped (status 77) only where Orca is not
 # installed. Usage: orca_test.sh GAME SETUP_DEPS [GAME_OPTION]
 set -uo pipefail
 game="$1"

@@ -6,7 +6,7 @@
 # and Restore, the three bosses, the Inn's Go Home and the ending screen. Real keys go in
 # through XTEST and the test reads what Orca itself says; the draws are scripted_game's
 # --whole-game ones. Everything runs privately and is stopped by its own process id.
-# Skipped (status 77) only where Orca cannot be installed. Usage: orca_whole_game_test.sh GAME SETUP_DEPS
+# Skipped (status 77) only where Orca is not installed. Usage: orca_whole_game_test.sh GAME SETUP_DEPS
 set -uo pipefail
 game="$1"
 setup_deps="$2"

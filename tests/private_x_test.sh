@@ -3,13 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Runs a Qt test on X11 (xcb) in a private Xvfb, with no window manager, in the environment
-# CTest gives it (a desktop's name, say). Skipped (status 77) where Xvfb cannot be installed.
+# CTest gives it (a desktop's name, say). Skipped (status 77) where Xvfb is not installed.
 # Usage: private_x_test.sh SETUP_DEPS TEST [ARGUMENTS...]
 set -uo pipefail
 setup_deps="$1"
 shift
 source "$(dirname "$0")/desktop_test_lib.sh"
-need_packages "$setup_deps" "Xvfb" xvfb
+need_packages "$setup_deps" "Xvfb" x
 
 scratch="$(mktemp -d)"
 pids=()

@@ -9,13 +9,13 @@
 #   Qt's own title bar comes back;
 # - with XWayland it comes up on X11, with the class the menu entry names and the fixed size
 #   and placement it asks for.
-# Skipped (status 77) only where weston cannot be installed.
+# Skipped (status 77) only where weston is not installed.
 # Usage: weston_test.sh WALK_GAME SETUP_DEPS
 set -uo pipefail
 game="$1"
 setup_deps="$2"
 source "$(dirname "$0")/desktop_test_lib.sh"
-need_packages "$setup_deps" "weston and Qt's Wayland plugin" weston xwayland qt6-wayland x11-utils
+need_packages "$setup_deps" "weston and Qt's Wayland plugin" weston
 
 make_scratch
 on_failure() {

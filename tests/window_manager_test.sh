@@ -12,12 +12,12 @@
 # destroyed from outside ends the game with its save untouched.
 # Last, Enter under each desktop's Qt theme (XDG_CURRENT_DESKTOP) presses the default button.
 # Everything runs privately and is stopped by its own process id. Skipped (status 77) only
-# where the packages cannot be installed. Usage: window_manager_test.sh GAME SETUP_DEPS
+# where the packages are not installed. Usage: window_manager_test.sh GAME SETUP_DEPS
 set -uo pipefail
 game="$1"
 setup_deps="$2"
 source "$(dirname "$0")/desktop_test_lib.sh"
-need_packages "$setup_deps" "Xvfb, openbox, xdotool and Qt's GTK theme" xvfb openbox xdotool x11-utils qt6-gtk-platformtheme
+need_packages "$setup_deps" "Xvfb, openbox, xdotool and Qt's GTK theme" window-managers
 
 make_scratch
 on_failure() { cat "$scratch"/*.log; }
