@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Morvath developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Shared by the tests against real desktop parts (sourced, not run): fail and skip, the
-# packages they need, a private scratch folder, and private X displays, buses, window managers
-# and compositors, each stopped by its own process id when the test ends. Short waits that
-# are not blind sleeps.
+# Shared by the test scripts (sourced, not run), above all those against real desktop parts:
+# fail and skip, the packages they need, a private scratch folder, and private X displays,
+# buses, window managers and compositors, each stopped by its own process id when the test
+# ends. Waits on the clock, never blind sleeps.
 #
 # A script that wants more than the message when it fails (logs, what Orca said) defines
 # on_failure; one that must undo more than the processes and the scratch folder on its way out
@@ -74,6 +74,11 @@ stop_now() { # process id
   local k
   for k in "${!pids[@]}"; do [ "${pids[k]}" = "$1" ] && unset 'pids[k]'; done
   pids=("${pids[@]}")
+}
+# Stops a process that started others of its own (a bus launcher, say), those first.
+stop_with_children() { # process id
+  pkill -P "$1" 2>/dev/null || true
+  stop_now "$1"
 }
 stop_started() {
   local k

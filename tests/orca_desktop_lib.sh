@@ -29,11 +29,11 @@ start_session_bus
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$scratch/atspi.log" 2>&1 &
 atspi=$!
 started "$atspi"
-for _ in $(seq 100); do
+switch_accessibility_on() {
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null 2>&1 && break
-  tick
-done
+    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null 2>&1
+}
+wait_until 10 switch_accessibility_on || true # the log shows it where Orca then stays silent
 
 # Speech with no sound card: espeak-ng into ALSA's null device.
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
@@ -64,27 +64,21 @@ has_said() {
 }
 # Waits until Orca has said the text since the last key, for up to 20 seconds.
 hear() {
-  for _ in $(seq 200); do
-    has_said "$1" && return 0
-    tick
-  done
-  fail "Orca did not say '$1' after $2"
+  wait_until 20 has_said "$1" || fail "Orca did not say '$1' after $2"
 }
 # Waits until Orca has said nothing new for half a second (for up to ten seconds), so that what
 # it still says about the last step is not taken for what it says about the next key.
 settle() {
-  local count last=-1 quiet=0
-  for _ in $(seq 100); do
-    count="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
-    if [ "$count" = "$last" ]; then
-      quiet=$((quiet + 1))
-      [ "$quiet" -ge 5 ] && return 0
-    else
-      quiet=0
-      last="$count"
-    fi
-    tick
-  done
+  local last=-1 quiet=0
+  wait_until 10 orca_is_quiet || true
+}
+# One look for settle: true after five looks in a row, a tenth of a second apart, with
+# nothing new said.
+orca_is_quiet() {
+  local count
+  count="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
+  if [ "$count" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0 last="$count"; fi
+  [ "$quiet" -ge 5 ]
 }
 # Whether Orca said the first text before the second since the last key (a screen's name before
 # its news, say).
@@ -115,5 +109,4 @@ chord() {
   for heard in "$@"; do hear "$heard" "the key"; done
 }
 
-for _ in $(seq 200); do grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" && break; tick; done
-grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" || fail "Orca did not start speaking"
+wait_until 20 grep -aq 'SPEECH OUTPUT' "$scratch/orca.log" || fail "Orca did not start speaking"

@@ -73,8 +73,7 @@ in_order "Town" "You did not rest."
 key alt+i "Inn" "Level: 1. Health: 9 of 10. Gold: 5."
 
 # The accessibility bus goes away mid-game: the game plays on, and says nothing more.
-pkill -P "$atspi" 2>/dev/null
-kill "$atspi" 2>/dev/null
+stop_with_children "$atspi"
 xdotool key --clearmodifiers Down alt+o # No rest, Ok
 timeout 20 xdotool search --sync --onlyvisible --name '^Town$' >/dev/null || fail "no Town after the bus went"
 kill -0 "$gamepid" 2>/dev/null || fail "the game ended when the accessibility bus went"

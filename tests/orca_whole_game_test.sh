@@ -94,8 +94,7 @@ key alt+i "Inn" "You have killed the Dragon. You have killed the Lich. You have 
 key alt+h "The End"
 mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"
 xdotool key --clearmodifiers Return
-for _ in $(seq 200); do kill -0 "$gamepid" 2>/dev/null || break; tick; done
-kill -0 "$gamepid" 2>/dev/null && fail "the ending's Ok did not end the game"
+wait_until 20 eval "! kill -0 $gamepid 2>/dev/null" || fail "the ending's Ok did not end the game"
 
 [ -z "${ORCA_TEST_SHOW:-}" ] || grep -a "SPEECH OUTPUT" "$scratch/orca.log"
 echo "Orca: a blind player's whole game, passed"

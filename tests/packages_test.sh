@@ -9,7 +9,7 @@
 # Usage: packages_test.sh SOURCE_DIR
 set -euo pipefail
 source="$1"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/desktop_test_lib.sh"
 listed() { "$source/scripts/setup-deps" --list trixie "$@" | sort -u; }
 # A control field's packages, first alternatives, without versions or profiles; the <!nocheck>
 # ones alone with "nocheck", the others without.

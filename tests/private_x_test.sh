@@ -11,17 +11,10 @@ shift
 source "$(dirname "$0")/desktop_test_lib.sh"
 need_packages "$setup_deps" "Xvfb" x
 
-scratch="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && timeout 10 tail --pid="$pid" -f /dev/null; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; cat "$scratch"/*.log >&2; exit 1; }
-
+make_scratch
+on_failure() { show_files "$scratch/xvfb.log"; }
 export XDG_RUNTIME_DIR="$scratch/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+install -d -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 start_xvfb "$scratch/xvfb.log"
 QT_QPA_PLATFORM=xcb "$@"

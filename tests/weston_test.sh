@@ -59,22 +59,20 @@ stop_weston
 echo "== weston with XWayland: X11 by default"
 start_weston "$scratch/weston.log" --xwayland
 display=""
-for _ in $(seq 100); do
+xwayland_listens() {
   display="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$scratch/weston.log" | head -n 1)"
-  [ -n "$display" ] && break
-  tick
-done
-[ -n "$display" ] || fail "XWayland did not start"
+  [ -n "$display" ]
+}
+wait_until 10 xwayland_listens || fail "XWayland did not start"
 DISPLAY="$display" WAYLAND_DISPLAY=morvath-test "$game" --stay >/dev/null 2>"$scratch/stay.err" &
 staying=$!
 started "$staying"
 window=""
-for _ in $(seq 300); do
+title_screen_placed() {
   window="$(DISPLAY="$display" xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "Morvath".*/\1/p' | head -n 1)"
-  [ -n "$window" ] && DISPLAY="$display" xprop -id "$window" WM_NORMAL_HINTS 2>/dev/null | grep -q 'specified location' && break
-  tick
-done
-[ -n "$window" ] || fail "no title screen on XWayland"
+  [ -n "$window" ] && DISPLAY="$display" xprop -id "$window" WM_NORMAL_HINTS 2>/dev/null | grep -q 'specified location'
+}
+wait_until 30 title_screen_placed || [ -n "$window" ] || fail "no title screen on XWayland"
 DISPLAY="$display" xprop -id "$window" WM_CLASS WM_NORMAL_HINTS _NET_WM_ICON >"$scratch/props.log" 2>&1
 stop_now "$staying"
 DISPLAY="$display" WAYLAND_DISPLAY=morvath-test timeout 60 "$game" >"$scratch/x11walk.out" 2>"$scratch/x11walk.err" &

@@ -30,12 +30,9 @@ start_openbox "$scratch/openbox.log"
 
 active() { xdotool getactivewindow getwindowname 2>/dev/null; }
 # Waits until the named window is the active one and has the keyboard.
+is_active() { [ "$(active)" = "$1" ]; }
 expect_active() {
-  for _ in $(seq 200); do
-    [ "$(active)" = "$1" ] && return 0
-    tick
-  done
-  fail "'$1' did not become active after $2 (active: '$(active)')"
+  wait_until 20 is_active "$1" || fail "'$1' did not become active after $2 (active: '$(active)')"
 }
 # The window manager may close the active window (its close function, bit 0x20, is offered).
 closable() { (($(xprop -id "$(xdotool getactivewindow)" _MOTIF_WM_HINTS | awk -F', ' '{print $2}') & 0x20)); }
@@ -134,11 +131,12 @@ expect_active Inn "Enter, Tab, Enter on the Town"
 [ "$(visible_screens)" = "Inn" ] || fail "Enter, Tab, Enter on the Town left these screens open: $(visible_screens)"
 keys Return Town
 
+mountain_or_game_over() { is_active Mountain || is_active "Game Over"; }
 cave_in() { # mines until the game-over screen opens beside the Mountain
   for _ in $(seq 100); do
     keys alt+m Morvath
     xdotool key Return
-    for _ in $(seq 50); do case "$(active)" in Mountain | "Game Over") break ;; esac; tick; done
+    wait_until 5 mountain_or_game_over || true
     [ "$(active)" = "Game Over" ] && return 0
   done
   fail "the mine never caved in"
