@@ -177,8 +177,8 @@ cleanup_root() {
     [ -z "$pids" ] && break
     # shellcheck disable=SC2086 # one id a word
     kill -s "$signal" $pids 2>/dev/null || true
-    for _ in $(seq 50); do
-      [ -z "$(processes_inside)" ] && break
+    local deadline=$((SECONDS + 5))
+    while [ -n "$(processes_inside)" ] && [ "$SECONDS" -lt "$deadline" ]; do
       sleep 0.1
     done
   done

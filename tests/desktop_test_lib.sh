@@ -63,7 +63,7 @@ started() { pids+=("$1"); }
 # Stops one process by its id: asks it, gives it ten seconds, then kills it. A stopped
 # (SIGSTOP) process is let go on first, or it would never end.
 stop_pid() { # process id
-  kill -CONT "$1" 2>/dev/null
+  kill -CONT "$1" 2>/dev/null || true
   kill "$1" 2>/dev/null || return 0
   wait_until 10 eval "! kill -0 $1 2>/dev/null" || kill -9 "$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true

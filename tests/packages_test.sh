@@ -11,12 +11,21 @@ set -euo pipefail
 source="$1"
 source "$(dirname "$0")/desktop_test_lib.sh"
 listed() { "$source/scripts/setup-deps" --list trixie "$@" | sort -u; }
-# A control field's packages, first alternatives, without versions or profiles; the <!nocheck>
-# ones alone with "nocheck", the others without.
+# A control field's packages in every stanza: first alternatives, without versions,
+# architectures, qualifiers or build profiles; with "nocheck" only those the tests alone need
+# (<!nocheck>), without it the others.
 field() { # file, field, [nocheck]
-  sed -n "/^$2:/,/^[A-Z][A-Za-z-]*:/p" "$1" | sed '1s/^[^:]*://; $ { /^[A-Z][A-Za-z-]*:/d }' | tr '\n' ' ' |
-    tr ',' '\n' | sed 's/|.*//' | if [ "${3:-}" = nocheck ]; then grep '<!nocheck>'; else grep -v '<!nocheck>'; fi |
-    sed 's/([^)]*)//g; s/<[^>]*>//g' | tr -d ' ' | grep -v '^$' | sort -u
+  awk -v field="$2" 'BEGIN { RS = ""; FS = "\n" }
+    { grab = 0
+      for (i = 1; i <= NF; i++) {
+        if ($i ~ /^#/) continue
+        if (index($i, field ":") == 1) { grab = 1; print substr($i, length(field) + 2); continue }
+        if (grab && $i ~ /^[ \t]/) { print $i; continue }
+        grab = 0 }
+      print "," }' "$1" |
+    tr '\n' ' ' | tr ',' '\n' | sed 's/|.*//' |
+    if [ "${3:-}" = nocheck ]; then grep '<!nocheck>'; else grep -v '<!nocheck>'; fi |
+    sed 's/([^)]*)//g; s/\[[^]]*\]//g; s/<[^>]*>//g; s/:[a-z]*//g' | tr -d ' \t' | grep -v '^$' | sort -u
 }
 differ() { # what, expected, actual
   [ "$2" = "$3" ] || fail "$1 differ from scripts/packages.list:
