@@ -10,17 +10,26 @@ using state::Int;
 using state::Rnd;
 
 namespace combat {
+namespace {
+
+Blow strike(const StatValue &thac0, const StatValue &armorClass, const StatValue &damage, StatValue &health)
+{
+    Blow blow;
+    blow.roll = Int(Rnd() * 20) + 1;
+    if (blow.roll < thac0 - armorClass)
+        return blow;
+    blow.hit = true;
+    blow.damage = Int(damage * Rnd()) + 1;
+    health = health - blow.damage;
+    return blow;
+}
+
+} // namespace
 
 Swing Attack()
 {
-    Swing swing;
-    swing.roll = Int(Rnd() * 20) + 1;
-    if (swing.roll < Thac0 - MonArmorClass)
-        return swing;
-    swing.hit = true;
-    swing.damage = Int(WeaponDamage * Rnd()) + 1;
-    MonHealth = MonHealth - swing.damage;
-    if (MonHealth <= 0) {
+    Swing swing{strike(Thac0, MonArmorClass, WeaponDamage, MonHealth), false};
+    if (swing.hit && MonHealth <= 0) {
         swing.killed = true;
         Gold = Gold + MonGold;
         Experience = Experience + MonExp;
@@ -30,14 +39,7 @@ Swing Attack()
 
 MonsterSwing MonsterAttacks()
 {
-    MonsterSwing swing;
-    swing.roll = Int(Rnd() * 20) + 1;
-    if (swing.roll < MonThac0 - ArmorClass)
-        return swing;
-    swing.hit = true;
-    swing.damage = Int(MonDamage * Rnd()) + 1;
-    Health = Health - swing.damage;
-    return swing;
+    return strike(MonThac0, ArmorClass, MonDamage, Health);
 }
 
 Flight Run()

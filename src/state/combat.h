@@ -9,23 +9,23 @@
 
 namespace combat {
 
-// The player's swing: a roll of 1 to 20 hits when it is at least Thac0 less the monster's
-// armor class; a hit deals 1 to WeaponDamage. A kill brings the monster's gold and experience.
-struct Swing {
+// A swing: a roll of 1 to 20 hits when it is at least the swinger's Thac0 less the target's
+// armor class, and a hit takes 1 to the swinger's damage from the target's health.
+struct Blow {
     StatValue roll;
     bool hit = false;
     StatValue damage;
+};
+
+// The player's swing at the monster (damage: WeaponDamage); a kill brings the monster's gold
+// and experience.
+struct Swing : Blow {
     bool killed = false;
 };
 Swing Attack();
 
-// The monster's swing: a roll of 1 to 20 hits when it is at least its Thac0 less the player's
-// armor class, and deals 1 to its damage.
-struct MonsterSwing {
-    StatValue roll;
-    bool hit = false;
-    StatValue damage;
-};
+// The monster's swing at the player.
+using MonsterSwing = Blow;
 MonsterSwing MonsterAttacks();
 
 // Running away: a roll of 0 to 3, and 1 escapes.
