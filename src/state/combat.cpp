@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+//
+// A fight's rounds: the player's swing, the monster's, and running away.
 #include "state/combat.h"
 
 #include "state/rnd.h"

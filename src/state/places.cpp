@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The wild places' rolls: searches, the pool, the coffin and the mine.
 #include "state/places.h"
 
 #include "state/rnd.h"

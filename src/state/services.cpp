@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Morvath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The Town's services as rules: the Inn, the quest, the Temple and the Store.
 #include "state/services.h"
 
 #include "state/rnd.h"
