@@ -58,22 +58,6 @@ enum class Place { Town, Swamp, Crypt, Mountain };
     std::abort();
 }
 
-// The saved fields in the save file's order.
-inline std::array<StatValue *, savefile::RecordCount> savedFields()
-{
-    return {&ArmorClass,   &Thac0, &MaxHealth,  &Experience, &Health,  &Gold,
-            &WeaponDamage, &Level, &DragonDead, &LichDead,   &ToadDead};
-}
-
-inline savefile::Fields fieldsNow()
-{
-    savefile::Fields fields;
-    const auto sources = savedFields();
-    for (std::size_t k = 0; k < fields.size(); ++k)
-        fields[k] = *sources[k];
-    return fields;
-}
-
 inline bool same(const savefile::Fields &a, const savefile::Fields &b)
 {
     for (std::size_t k = 0; k < a.size(); ++k)
@@ -112,7 +96,7 @@ public:
     {
         step_ = step;
         startedAfresh_ = false;
-        const savefile::Fields before = fieldsNow();
+        const savefile::Fields before = CurrentFields();
         switch (move) {
         case Move::Travel:
             travel(Place(argument % 4));
@@ -204,7 +188,7 @@ private:
         const places::Find find = place_ == Place::Swamp ? places::SearchTheSwamp()
             : place_ == Place::Crypt                     ? places::SearchTheCrypt()
                                                          : places::SearchTheMountain();
-        check(same(fieldsNow(), before), "a search changes nothing saved; found gold is only looked at");
+        check(same(CurrentFields(), before), "a search changes nothing saved; found gold is only looked at");
         check(drawsSince(draws) == (find.kind == places::Find::Kind::Gold ? 2 : 1), "a search draws its roll");
         check(find.kind != places::Find::Kind::Gold || (find.gold >= 1 && find.gold <= 30),
               "the Crypt's gold is 1 to 30");
@@ -284,7 +268,7 @@ private:
         const combat::Flight flight = combat::Run();
         check(drawsSince(draws) == 1 && flight.escaped == (flight.roll == 1), "one roll in four escapes");
         if (flight.escaped) {
-            check(same(fieldsNow(), before), "an escape changes nothing");
+            check(same(CurrentFields(), before), "an escape changes nothing");
             fighting_ = false;
             return;
         }
@@ -300,7 +284,7 @@ private:
         const int draws = state::drawsTaken();
         const places::Drink drink = places::DrinkFromThePool();
         check(drawsSince(draws) == 1 && drink.roll == int(drink.water), "the pool draws one roll in three");
-        check(same(fieldsNow(), before), "the pool changes nothing before it is felt");
+        check(same(CurrentFields(), before), "the pool changes nothing before it is felt");
         const bool changed = places::FeelTheWater(drink.water);
         switch (drink.water) {
         case places::PoolWater::Sickening:
@@ -309,10 +293,10 @@ private:
                 died();
             break;
         case places::PoolWater::Fine:
-            check(!changed && same(fieldsNow(), before), "fine water changes nothing");
+            check(!changed && same(CurrentFields(), before), "fine water changes nothing");
             break;
         case places::PoolWater::Healing:
-            check(changed ? Health.sameAs(health + 1) : health == MaxHealth && same(fieldsNow(), before),
+            check(changed ? Health.sameAs(health + 1) : health == MaxHealth && same(CurrentFields(), before),
                   "healing water gives one health below the maximum");
             break;
         }
@@ -328,7 +312,7 @@ private:
         const bool trapped = coffin.kind == places::Coffin::Kind::Trapped;
         check(coffin.roll >= 1 && coffin.roll <= 6 && drawsSince(draws) == (trapped ? 2 : 1),
               "a coffin draws its roll, and a trap its loss");
-        check(same(fieldsNow(), before), "a coffin changes nothing when it is opened");
+        check(same(CurrentFields(), before), "a coffin changes nothing when it is opened");
         if (trapped) {
             check(coffin.loss >= 1 && coffin.loss <= 3, "a trap takes 1 to 3 health");
             places::SpringTheTrap(coffin);
@@ -348,7 +332,7 @@ private:
         const int draws = state::drawsTaken();
         const places::Dig dig = places::DigInTheMine();
         check(dig.roll >= 1 && dig.roll <= 100 && drawsSince(draws) == 1, "the mine draws one roll of 1 to 100");
-        check(same(fieldsNow(), before), "the mine changes nothing before the player reads of it");
+        check(same(CurrentFields(), before), "the mine changes nothing before the player reads of it");
         if (dig.kind == places::Dig::Kind::Gold) {
             places::PickUpTheMineGold();
             check(Gold.sameAs(gold + places::MineGold), "the mine's find is 1000 gold");
@@ -367,7 +351,7 @@ private:
         const StatValue damage = WeaponDamage;
         const StatValue armorClass = ArmorClass;
         if (!services::Buy(price, weapon, armor)) {
-            check(same(fieldsNow(), before), "a purchase refused changes nothing");
+            check(same(CurrentFields(), before), "a purchase refused changes nothing");
             return;
         }
         check(price && *price >= 0 && *price <= gold, "no upgrade without its price");
@@ -383,7 +367,7 @@ private:
             return;
         const StatValue gold = Gold;
         if (!services::Rest()) {
-            check(gold < services::NightPrice && same(fieldsNow(), before), "a night refused changes nothing");
+            check(gold < services::NightPrice && same(CurrentFields(), before), "a night refused changes nothing");
             return;
         }
         check(gold >= services::NightPrice && Gold.sameAs(gold - services::NightPrice) && Health.sameAs(MaxHealth),
@@ -399,7 +383,7 @@ private:
         const StatValue thac0 = Thac0;
         const int draws = state::drawsTaken();
         if (!services::Train(threshold_)) {
-            check(threshold_ > Experience && same(fieldsNow(), before) && drawsSince(draws) == 0,
+            check(threshold_ > Experience && same(CurrentFields(), before) && drawsSince(draws) == 0,
                   "training refused changes nothing");
             return;
         }
@@ -416,7 +400,7 @@ private:
         if (fighting_)
             return;
         if (SaveGame())
-            saved_ = fieldsNow();
+            saved_ = CurrentFields();
     }
 
     void load()
@@ -430,7 +414,7 @@ private:
         }
         if (saved_) {
             check(result == LoadResult::Loaded, "a game saved loads");
-            check(same(fieldsNow(), *saved_), "a game saved loads as it was saved");
+            check(same(CurrentFields(), *saved_), "a game saved loads as it was saved");
         }
     }
 
@@ -455,13 +439,13 @@ private:
 
     void checkAlways(const savefile::Fields &before)
     {
-        for (const StatValue &field : fieldsNow())
+        for (const StatValue &field : CurrentFields())
             check(sound(field), "every value stays a finite number");
         if (startedAfresh_)
             return;
         check(Experience >= before[3] && Level >= before[7], "experience and levels are never lost in play");
         for (std::size_t flag : {8, 9, 10}) // the Dragon, the Lich, the Toad
-            check(!services::Killed(before[flag]) || services::Killed(fieldsNow()[flag]),
+            check(!services::Killed(before[flag]) || services::Killed(CurrentFields()[flag]),
                   "a creature killed stays killed");
     }
 

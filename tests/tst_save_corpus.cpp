@@ -12,20 +12,27 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+
+// A row for each file of a seed corpus, named by the file; how many there are.
+qsizetype addCorpusRows(const QString &folder)
+{
+    QTest::addColumn<QString>("path");
+    const QDir corpus(folder);
+    const QStringList files = corpus.entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << corpus.filePath(file);
+    return files.size();
+}
+
+} // namespace
+
 class TestSaveCorpus : public StateTest
 {
     Q_OBJECT
 
 private slots:
-    void corpusFile_data()
-    {
-        QTest::addColumn<QString>("path");
-        const QDir corpus(QStringLiteral(MORVATH_FUZZ_CORPUS));
-        const QStringList files = corpus.entryList(QDir::Files, QDir::Name);
-        QVERIFY(files.size() >= 10);
-        for (const QString &file : files)
-            QTest::newRow(qPrintable(file)) << corpus.filePath(file);
-    }
+    void corpusFile_data() { QVERIFY(addCorpusRows(QStringLiteral(MORVATH_FUZZ_CORPUS)) >= 10); }
 
     void corpusFile()
     {
@@ -38,15 +45,7 @@ private slots:
         QCOMPARE(accepted, QFileInfo(path).fileName().startsWith("valid-"));
     }
 
-    void playedGame_data()
-    {
-        QTest::addColumn<QString>("path");
-        const QDir corpus(QStringLiteral(MORVATH_PLAY_CORPUS));
-        const QStringList files = corpus.entryList(QDir::Files, QDir::Name);
-        QVERIFY(!files.isEmpty());
-        for (const QString &file : files)
-            QTest::newRow(qPrintable(file)) << corpus.filePath(file);
-    }
+    void playedGame_data() { QVERIFY(addCorpusRows(QStringLiteral(MORVATH_PLAY_CORPUS)) > 0); }
 
     // A broken rule aborts, naming the move and the rule.
     void playedGame()

@@ -5,6 +5,7 @@
 #include "state/places.h"
 
 #include "state/rnd.h"
+#include "state/services.h"
 #include "state/thispublic.h"
 
 using namespace ThisPublic;
@@ -64,12 +65,12 @@ Find SearchTheMountain()
 
 bool ToadLives()
 {
-    return ToadDead == StatValue::boolean(false);
+    return !services::Killed(ToadDead);
 }
 
 bool LichLives()
 {
-    return LichDead == StatValue::boolean(false);
+    return !services::Killed(LichDead);
 }
 
 Drink DrinkFromThePool()

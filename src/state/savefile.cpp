@@ -8,6 +8,7 @@
 // saved game is kept under another name rather than written over.
 #include "state/savefile.h"
 #include "state/savedisk.h"
+#include "state/testing.h"
 #include "state/thispublic.h"
 
 #include <QCoreApplication>
@@ -38,15 +39,6 @@ void tell(savefile::FileProblem *why, const savefile::FileProblem &problem)
         *why = problem;
 }
 
-savefile::Fields currentFields()
-{
-    savefile::Fields fields;
-    const auto sources = savedFields();
-    for (int k = 0; k < savefile::RecordCount; ++k)
-        fields[k] = *sources[k];
-    return fields;
-}
-
 // A save that did not happen: why, logged and told.
 bool refused(savefile::FileProblem *why, const savefile::FileProblem &problem, const QString &logged)
 {
@@ -61,6 +53,15 @@ bool isSavedGame(const QByteArray &records)
 }
 
 } // namespace
+
+savefile::Fields CurrentFields()
+{
+    savefile::Fields fields;
+    const auto sources = savedFields();
+    for (int k = 0; k < savefile::RecordCount; ++k)
+        fields[k] = *sources[k];
+    return fields;
+}
 
 const char *const NoSavedGameMessage = QT_TRANSLATE_NOOP("ThisPublic", "There is no saved game.");
 const char *const DamagedSaveMessage = QT_TRANSLATE_NOOP("ThisPublic", "The saved game is damaged and was not loaded.");
@@ -153,7 +154,7 @@ bool SaveGame(savefile::FileProblem *why, QString *keptAs)
     if (const int error = save.create(hasOld ? old.mode() : 0))
         return refused(why, Problem::fromErrno(error, savefile::displayPath(place->folderPath)),
                        qt_error_string(error));
-    int error = save.write(savefile::encode(currentFields(), keepOld ? QByteArray() : records));
+    int error = save.write(savefile::encode(CurrentFields(), keepOld ? QByteArray() : records));
     if (!error && hasOld && !keepOld)
         error = save.copyFrom(old, RecordsSize);
     if (error) {

@@ -35,6 +35,8 @@ namespace ThisPublic {
 
 // Every field back to empty, as at program start.
 void ClearAll();
+// The saved fields as they stand, in the save file's order.
+savefile::Fields CurrentFields();
 
 } // namespace ThisPublic
 
