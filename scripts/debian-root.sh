@@ -7,6 +7,7 @@
 # that release would. Needs root.
 #
 #   in_debian_root SUITE NAME KEEP_VARIABLE COMMAND [ARGUMENT...]
+#   in_debian_root SUITE NAME KEEP_VARIABLE --make-root   (only makes the cached root)
 #
 # The root is made with mmdebstrap from Debian's registry. Made once, it is kept untouched in
 # /var/cache/morvath (MORVATH_DEBIAN_CACHE), keyed by the suite's Release file and the way it
@@ -36,6 +37,10 @@ in_debian_root() {
   root_options=(--variant=apt "--include=git,ca-certificates,sudo,$(packages_to_preinstall)")
   # unstable's Release is valid a week from its writing; a machine's clock may be past that.
   [ "$suite" = unstable ] && root_options+=(--aptopt='Acquire::Check-Valid-Until "false"')
+  if [ "$1" = --make-root ]; then # the cached root alone, made ahead of its first use
+    make_cached_root
+    exit 0
+  fi
 
   root="${!keep_variable:-}"
   keep_root=yes
@@ -109,9 +114,9 @@ root_key() {
   echo "$key"
 }
 
-# The cached root of this suite and key, made first if missing, copied into $root.
-copy_cached_root() {
-  local cache="${MORVATH_DEBIAN_CACHE:-/var/cache/morvath}" key cached
+# The cached root of this suite and key, made first if missing; its folder in $cached.
+make_cached_root() {
+  local cache="${MORVATH_DEBIAN_CACHE:-/var/cache/morvath}" key
   key="$(root_key)" || skip_root "its Release file cannot be read (is Debian's registry reachable?)"
   cached="$cache/debian-$root_suite-$key"
   mkdir -p "$cache"
@@ -123,6 +128,10 @@ copy_cached_root() {
       mv "$cached.new" "$cached"
     fi
   ) 9>"$cache/debian-$root_suite.lock"
+}
+
+copy_cached_root() { # into $root
+  make_cached_root
   echo "== copying the $root_name root $cached"
   cp -a "$cached/." "$root/"
 }
