@@ -8,7 +8,7 @@
 # Usage: version_test.sh PLAIN_VERSION MAN_PAGE METAINFO NEWS DEBIAN_CHANGELOG
 set -euo pipefail
 version="$1"
-source "$(dirname "$0")/desktop_test_lib.sh"
+source "$(dirname "$0")/../lib/desktop_test_lib.sh"
 grep -q "^\.TH MORVATH 6 .* \"Morvath $version\"" "$2" || fail "the man page is not for $version"
 newest="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$3" | head -n 1)"
 [ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, CMakeLists.txt says $version"

@@ -8,7 +8,7 @@
 set -uo pipefail
 game="$1"
 block_version="$2"
-source "$(dirname "$0")/desktop_test_lib.sh"
+source "$(dirname "$0")/../lib/desktop_test_lib.sh"
 make_scratch
 
 # No display at all: anything that tried to start the window system would fail loudly.

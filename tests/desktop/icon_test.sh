@@ -9,7 +9,7 @@
 # (status 77) where those are not installed. Usage: icon_test.sh ICON SETUP_DEPS
 set -euo pipefail
 icon="$1"
-source "$(dirname "$0")/desktop_test_lib.sh"
+source "$(dirname "$0")/../lib/desktop_test_lib.sh"
 need_packages "$2" "GLib's and GdkPixbuf's Python bindings and the SVG loader" icon
 # Debian's own Python, which the bindings belong to, whatever else is first on the PATH.
 /usr/bin/python3 - "$icon" <<'PYTHON'

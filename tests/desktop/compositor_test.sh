@@ -21,7 +21,7 @@ game="$2"
 setup_deps="$3"
 source_dir="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/desktop_test_lib.sh"
+source "$here/../lib/desktop_test_lib.sh"
 case "$desktop" in
 gnome)
   need_packages "$setup_deps" "GNOME's compositor" gnome

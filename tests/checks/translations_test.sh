@@ -9,7 +9,7 @@
 # Usage: translations_test.sh LUPDATE LRELEASE SOURCE_DIR
 set -euo pipefail
 lupdate="$1" lrelease="$2" source="$3"
-source "$(dirname "$0")/desktop_test_lib.sh"
+source "$(dirname "$0")/../lib/desktop_test_lib.sh"
 make_scratch
 
 # The English text (its first line) of each unfinished translation in a .ts file.

@@ -16,7 +16,7 @@ source="$5"
 homepage="$6"
 shift 6
 languages=("$@")
-source "$(dirname "$0")/desktop_test_lib.sh"
+source "$(dirname "$0")/../lib/desktop_test_lib.sh"
 make_scratch
 
 prefix="$scratch/prefix"

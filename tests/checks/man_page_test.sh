@@ -8,7 +8,7 @@
 # Usage: man_page_test.sh GROFF PAGE [MANDOC]
 set -euo pipefail
 groff="$1" page="$2" mandoc="${3:-}"
-source "$(dirname "$0")/desktop_test_lib.sh"
+source "$(dirname "$0")/../lib/desktop_test_lib.sh"
 
 warnings="$("$groff" -k -ww -man -Tutf8 -z "$page" 2>&1)" || fail "groff: $warnings"
 [ -z "$warnings" ] || fail "groff warns: $warnings"

@@ -14,7 +14,7 @@
 set -uo pipefail
 game="$1"
 setup_deps="$2"
-source "$(dirname "$0")/desktop_test_lib.sh"
+source "$(dirname "$0")/../lib/desktop_test_lib.sh"
 need_packages "$setup_deps" "Xvfb, openbox, setxkbmap, xdotool, weston and Qt's Wayland plugin" keyboards
 
 make_scratch

@@ -9,7 +9,7 @@
 # Usage: packages_test.sh SOURCE_DIR
 set -euo pipefail
 source="$1"
-source "$(dirname "$0")/desktop_test_lib.sh"
+source "$(dirname "$0")/../lib/desktop_test_lib.sh"
 listed() { "$source/scripts/setup-deps" --list trixie "$@" | sort -u; }
 # A control field's packages in every stanza: first alternatives, without versions,
 # architectures, qualifiers or build profiles; with "nocheck" only those the tests alone need

@@ -5,7 +5,7 @@
 // control lies on a frame's line or title or over another as the screen draws them, with the
 // longest values normal play reaches, in English and in every translation, in a proportional
 // face whatever fonts the system has. CTest also runs this at 200% scale, and under private
-// font sets (tests/fonts/): Debian 12's, Liberation 2 with no narrow face, DejaVu alone and
+// font sets (tests/screens/fonts/): Debian 12's, Liberation 2 with no narrow face, DejaVu alone and
 // monospace faces alone.
 #include "support.h"
 

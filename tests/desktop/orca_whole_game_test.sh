@@ -10,7 +10,7 @@
 set -uo pipefail
 game="$1"
 setup_deps="$2"
-source "$(dirname "$0")/orca_desktop_lib.sh"
+source "$(dirname "$0")/../lib/orca_desktop_lib.sh"
 
 
 # What Orca has said since the last key, and how often it said a text in the whole game.

@@ -8,7 +8,7 @@
 set -uo pipefail
 setup_deps="$1"
 shift
-source "$(dirname "$0")/desktop_test_lib.sh"
+source "$(dirname "$0")/../lib/desktop_test_lib.sh"
 need_packages "$setup_deps" "Xvfb" x
 
 make_scratch

@@ -10,7 +10,7 @@ set -uo pipefail
 game="$1"
 setup_deps="$2"
 game_options=("${@:3}")
-source "$(dirname "$0")/orca_desktop_lib.sh"
+source "$(dirname "$0")/../lib/orca_desktop_lib.sh"
 
 
 mark="$(grep -ac 'SPEECH OUTPUT' "$scratch/orca.log")"

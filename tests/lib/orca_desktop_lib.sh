@@ -6,7 +6,7 @@
 # accessibility bus switched on), speech into ALSA's null device, and Orca writing what it
 # says into $scratch/orca.log; fail shows what Orca said. Everything is stopped by its own
 # process id when the test ends. Then key sends keys and waits to hear what Orca must say.
-source "$(dirname "$0")/desktop_test_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/desktop_test_lib.sh"
 # shellcheck disable=SC2154 # the test that sources this sets setup_deps
 need_packages "$setup_deps" "Orca and its speech packages" orca
 
