@@ -17,10 +17,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <random>
 
@@ -30,30 +32,52 @@ namespace {
 
 const QStringList playScreens = {"Title", "Town", "Where", "Crypt", "Mountain", "Swamp", "Store", "Temple", "Inn"};
 
-// The bestiary's names, as alternatives of a pattern.
-QString anyMonster()
+// Every text of the game as its translators see it: the source texts of a translation file,
+// which lists each of them once (the translations test keeps it current with the code).
+QStringList gameTexts()
 {
-    QStringList names;
-    for (const MonsterStats &monster : Bestiary)
-        names << QRegularExpression::escape(QString::fromLatin1(monster.name));
-    return "(" + names.join('|') + ")";
+    QFile file(QStringLiteral(MORVATH_TRANSLATION_FILE));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the game's texts from %s", MORVATH_TRANSLATION_FILE);
+    QXmlStreamReader xml(&file);
+    QStringList texts;
+    QString text;
+    bool inSource = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"source") {
+            inSource = true;
+            text.clear();
+        } else if (inSource && xml.isStartElement() && xml.name() == u"byte") { // <byte value="xd"/>
+            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        } else if (inSource && xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isEndElement() && xml.name() == u"source") {
+            inSource = false;
+            texts << text;
+        }
+    }
+    return texts;
 }
 
-// Every text a message box of the game can show.
+// Any text a message box of the game can show: one of its texts, each %-argument standing for
+// a number or a monster's name.
 const QRegularExpression &gameMessage()
 {
-    static const QRegularExpression message(
-        QStringLiteral("^(You found \\d+\\.|You found nothing of interest\\.|You find nothing of interest\\.|"
-                       "The coffin was trapped and you lost [123] health\\.|"
-                       "Inside the coffin was a skeleton\rwho rises and attacks you\\.|The coffin was empty\\.|"
-                       "The Lich is allready dead\\.|The Giant Toad is allready dead\\.|You found 1,000 Gold!|"
-                       "You die in a cavein\\.|You find nothing in the mines\\.|The water made you feel sick\\.|"
-                       "The water tasted fine\\.|The water made you feel better\\.|"
-                       "You have killed the %1\\.|You have been killed by the %1\\.|"
-                       "You have escaped\\.|You have died\\.|You don't have enough Gold!|You need more experience!|"
-                       "There is no saved game\\.|The saved game is damaged and was not loaded\\.|The game could not "
-                       "be saved\\.)$")
-            .arg(anyMonster()));
+    static const QRegularExpression message = [] {
+        static const QRegularExpression argument(QStringLiteral("%(\\d|n)"));
+        QStringList alternatives;
+        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+        for (const QString &text : gameTexts()) {
+            if (!QString(text).remove(argument).contains(letter))
+                continue; // a pattern that joins other texts ("%1: %2."), no message of its own
+            QStringList pieces;
+            for (const QString &piece : text.split(argument))
+                pieces << QRegularExpression::escape(piece);
+            alternatives << pieces.join(QStringLiteral(".+"));
+        }
+        return QRegularExpression("^(" + alternatives.join('|') + ")$");
+    }();
     return message;
 }
 
