@@ -5,7 +5,8 @@
 # scripts/packages.list and the Debian packaging name the same packages: debian/control's
 # Build-Depends are the build purpose (with build-essential, which Debian takes as given), and
 # those it needs only for the tests (<!nocheck>) are among what playing and the unit tests
-# need; debian/tests/control's Depends are the autopkgtest purpose, the game itself aside.
+# need; debian/tests/control's Depends are the autopkgtest purpose, the game, the runner and its
+# root maker aside.
 # Usage: packages_test.sh SOURCE_DIR
 set -euo pipefail
 source="$1"
@@ -37,6 +38,6 @@ differ "debian/control's Build-Depends" "$(listed build | grep -vx build-essenti
   "$(field "$control" Build-Depends | grep -v '^debhelper-compat$')"
 outside="$(comm -23 <(field "$control" Build-Depends nocheck) <(listed play unit-tests))"
 [ -z "$outside" ] || fail "debian/control's test-only Build-Depends are not in the list's play or unit-tests: $outside"
-differ "debian/tests/control's Depends" "$(listed autopkgtest | grep -vx autopkgtest)" \
+differ "debian/tests/control's Depends" "$(listed autopkgtest | grep -vx 'autopkgtest\|mmdebstrap')" \
   "$(field "$source/debian/tests/control" Depends | grep -vx morvath)"
 echo "the packaging names the packages of scripts/packages.list"
