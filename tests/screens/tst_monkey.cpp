@@ -43,7 +43,7 @@ QStringList gameTexts()
     QStringList texts;
     QString text;
     bool inSource = false;
-    while (!xml.atEnd()) {
+    while (!xml.atEnd() && !xml.hasError()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == u"source") {
             inSource = true;
@@ -57,11 +57,13 @@ QStringList gameTexts()
             texts << text;
         }
     }
+    if (xml.hasError())
+        qFatal("%s: %s", MORVATH_TRANSLATION_FILE, qPrintable(xml.errorString()));
     return texts;
 }
 
 // Any text a message box of the game can show: one of its texts, each %-argument standing for
-// a number or a monster's name.
+// a number or a monster's name (never a "%1" left unfilled).
 const QRegularExpression &gameMessage()
 {
     static const QRegularExpression message = [] {
@@ -74,7 +76,7 @@ const QRegularExpression &gameMessage()
             QStringList pieces;
             for (const QString &piece : text.split(argument))
                 pieces << QRegularExpression::escape(piece);
-            alternatives << pieces.join(QStringLiteral(".+"));
+            alternatives << pieces.join(QStringLiteral("[^%]+"));
         }
         return QRegularExpression("^(" + alternatives.join('|') + ")$");
     }();
