@@ -114,20 +114,21 @@ root_key() {
   echo "$key"
 }
 
-# The cached root of this suite and key, made first if missing; its folder in $cached.
+# The cached root of this suite and key, made first if missing; its folder in $cached. Roots
+# of another kind (root_kind: autopkgtest's) are cached beside these under their own name.
 make_cached_root() {
-  local cache="${MORVATH_DEBIAN_CACHE:-/var/cache/morvath}" key
+  local cache="${MORVATH_DEBIAN_CACHE:-/var/cache/morvath}" key name="${root_kind:-debian}-$root_suite"
   key="$(root_key)" || skip_root "its Release file cannot be read (is Debian's registry reachable?)"
-  cached="$cache/debian-$root_suite-$key"
+  cached="$cache/$name-$key"
   mkdir -p "$cache"
   (
     flock 9 # one maker at a time; the others wait and copy
     if [ ! -x "$cached/usr/bin/apt-get" ]; then
-      rm -rf --one-file-system "$cache/debian-$root_suite-"* # older Releases'
+      rm -rf --one-file-system "$cache/$name-"* # older Releases'
       make_root "$cached.new"
       mv "$cached.new" "$cached"
     fi
-  ) 9>"$cache/debian-$root_suite.lock"
+  ) 9>"$cache/$name.lock"
 }
 
 copy_cached_root() { # into $root
